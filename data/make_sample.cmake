@@ -1,0 +1,11 @@
+# Builds the sample database from its SQL script, only when it is not there yet.
+if(EXISTS "${OUT}")
+  return()
+endif()
+find_program(SQLITE3 sqlite3 REQUIRED)
+execute_process(COMMAND ${SQLITE3} "${OUT}.tmp" INPUT_FILE "${SQL}" RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  file(REMOVE "${OUT}.tmp")
+  message(FATAL_ERROR "sample database: ${err}")
+endif()
+file(RENAME "${OUT}.tmp" "${OUT}")

@@ -1,0 +1,1 @@
+CREATE TABLE [Stock Code Table] ([Stock Code] TEXT(15) COLLATE NOCASE UNIQUE);

@@ -1,0 +1,230 @@
+#include "runtime/value.h"
+
+#include "runtime/dates.h"
+#include "runtime/error.h"
+#include "runtime/format.h"
+#include "runtime/numbers.h"
+
+#include <cmath>
+#include <limits>
+
+namespace rt {
+
+double roundHalfEven(double d)
+{
+    return std::nearbyint(d); // the default rounding mode rounds halves to even
+}
+
+std::int16_t toInteger16(double d)
+{
+    const double r = roundHalfEven(d);
+    if (!(r >= -32768.0 && r <= 32767.0))
+        raise(ErrOverflow);
+    return static_cast<std::int16_t>(r);
+}
+
+std::int32_t toLong32(double d)
+{
+    const double r = roundHalfEven(d);
+    if (!(r >= -2147483648.0 && r <= 2147483647.0))
+        raise(ErrOverflow);
+    return static_cast<std::int32_t>(r);
+}
+
+Currency Currency::fromDouble(double d)
+{
+    const double scaled = roundHalfEven(d * 10000.0);
+    if (!(std::fabs(scaled) < 9.2233720368547758e18))
+        raise(ErrOverflow);
+    return Currency{static_cast<std::int64_t>(scaled)};
+}
+
+Value Value::null()
+{
+    Value v;
+    v.m_type = Type::Null;
+    return v;
+}
+
+Value Value::boolean(bool b)
+{
+    Value v;
+    v.m_type = Type::Boolean;
+    v.m_number = b ? -1 : 0;
+    return v;
+}
+
+Value Value::integer(std::int16_t i)
+{
+    Value v;
+    v.m_type = Type::Integer;
+    v.m_number = i;
+    return v;
+}
+
+Value Value::longValue(std::int32_t l)
+{
+    Value v;
+    v.m_type = Type::Long;
+    v.m_number = l;
+    return v;
+}
+
+Value Value::single(float f)
+{
+    Value v;
+    v.m_type = Type::Single;
+    v.m_number = f;
+    return v;
+}
+
+Value Value::number(double d)
+{
+    Value v;
+    v.m_type = Type::Double;
+    v.m_number = d;
+    return v;
+}
+
+Value Value::currency(Currency c)
+{
+    Value v;
+    v.m_type = Type::Currency;
+    v.m_scaled = c.scaled;
+    v.m_number = c.toDouble();
+    return v;
+}
+
+Value Value::date(double serial)
+{
+    Value v;
+    v.m_type = Type::Date;
+    v.m_number = serial;
+    return v;
+}
+
+Value Value::string(const QString &s)
+{
+    Value v;
+    v.m_type = Type::String;
+    v.m_string = s;
+    return v;
+}
+
+bool Value::isNumeric() const
+{
+    switch (m_type) {
+    case Type::Boolean:
+    case Type::Integer:
+    case Type::Long:
+    case Type::Single:
+    case Type::Double:
+    case Type::Currency:
+        return true;
+    default:
+        return false;
+    }
+}
+
+namespace {
+// A text converts to a number only when it is one as a whole (blanks around it
+// allowed), unlike Val, which takes a leading number.
+double textToNumber(const QString &s)
+{
+    const QString t = s.trimmed();
+    if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+        return -1;
+    if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+        return 0;
+    QString plain = t;
+    plain.remove(QLatin1Char(','));
+    bool ok = false;
+    const double d = plain.toDouble(&ok);
+    if (!ok || t.isEmpty())
+        raise(ErrTypeMismatch);
+    return d;
+}
+} // namespace
+
+double Value::toDouble() const
+{
+    switch (m_type) {
+    case Type::Empty:
+        return 0;
+    case Type::Null:
+        raise(ErrInvalidUseOfNull);
+    case Type::String:
+        return textToNumber(m_string);
+    default:
+        return m_number;
+    }
+}
+
+bool Value::toBool() const { return toDouble() != 0; }
+
+std::int16_t Value::toInteger() const { return toInteger16(toDouble()); }
+
+std::int32_t Value::toLong() const { return toLong32(toDouble()); }
+
+float Value::toSingle() const
+{
+    const double d = toDouble();
+    if (std::isfinite(d) && std::fabs(d) > std::numeric_limits<float>::max())
+        raise(ErrOverflow);
+    return static_cast<float>(d);
+}
+
+Currency Value::toCurrency() const
+{
+    if (m_type == Type::Currency)
+        return Currency{m_scaled};
+    return Currency::fromDouble(toDouble());
+}
+
+double Value::toDate() const
+{
+    if (m_type == Type::String) {
+        bool ok = false;
+        const double d = m_string.trimmed().toDouble(&ok);
+        return ok ? d : DateTimeValue(m_string);
+    }
+    return toDouble();
+}
+
+QString Value::toString() const
+{
+    switch (m_type) {
+    case Type::Empty:
+        return QString();
+    case Type::Null:
+        raise(ErrInvalidUseOfNull);
+    case Type::Boolean:
+        return m_number != 0 ? QStringLiteral("True") : QStringLiteral("False");
+    case Type::Integer:
+    case Type::Long:
+    case Type::Double:
+        return numberText(m_number);
+    case Type::Single:
+        return singleText(static_cast<float>(m_number));
+    case Type::Currency:
+        return currencyText(Currency{m_scaled});
+    case Type::Date:
+        return Format(*this, QStringLiteral("General Date"));
+    case Type::String:
+        return m_string;
+    }
+    return QString();
+}
+
+bool Value::operator==(const Value &o) const
+{
+    if (m_type != o.m_type)
+        return false;
+    if (m_type == Type::String)
+        return m_string == o.m_string;
+    if (m_type == Type::Currency)
+        return m_scaled == o.m_scaled;
+    return m_number == o.m_number;
+}
+
+} // namespace rt
