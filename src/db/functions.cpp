@@ -1,0 +1,7 @@
+#include "db/functions.h"
+
+namespace db {
+
+void registerFunctions(sqlite3 *) {}
+
+} // namespace db
