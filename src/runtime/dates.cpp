@@ -7,9 +7,11 @@
 #include <cmath>
 #include <optional>
 
-namespace rt {
+namespace rt
+{
 
-namespace {
+namespace
+{
 const QDate baseDate(1899, 12, 30);
 
 std::optional<QDateTime> &fixedMoment()
@@ -92,9 +94,15 @@ void Clock::advance(qint64 ms)
         fixedMoment() = fixedMoment()->addMSecs(ms);
 }
 
-double Now() { return serialFromDateTime(Clock::now()); }
+double Now()
+{
+    return serialFromDateTime(Clock::now());
+}
 
-double Date() { return std::trunc(Now()); }
+double Date()
+{
+    return std::trunc(Now());
+}
 
 double Time()
 {
@@ -102,10 +110,19 @@ double Time()
     return n - std::trunc(n);
 }
 
-double Timer() { return Clock::now().time().msecsSinceStartOfDay() / 1000.0; }
+double Timer()
+{
+    return Clock::now().time().msecsSinceStartOfDay() / 1000.0;
+}
 
-double DateSerial(int year, int month, int day) { return dateSerialOf(year, month, day); }
+double DateSerial(int year, int month, int day)
+{
+    return dateSerialOf(year, month, day);
+}
 
-double TimeSerial(int hour, int minute, int second) { return timeSerialOf(hour, minute, second); }
+double TimeSerial(int hour, int minute, int second)
+{
+    return timeSerialOf(hour, minute, second);
+}
 
 } // namespace rt

@@ -5,7 +5,8 @@
 #include <QString>
 #include <functional>
 
-namespace rt {
+namespace rt
+{
 
 struct DateParts {
     int year = 1899, month = 12, day = 30;
@@ -22,7 +23,8 @@ double serialFromDateTime(const QDateTime &dt);
 QDateTime dateTimeFromSerial(double serial);
 
 // The clock: Now, Date, Time and Timer all read it.
-class Clock {
+class Clock
+{
 public:
     static QDateTime now();
     // Fixes the clock to a moment (tests); an invalid QDateTime unfixes it.
@@ -38,8 +40,12 @@ double Timer(); // seconds since midnight, with fractions
 
 double DateSerial(int year, int month, int day);
 double TimeSerial(int hour, int minute, int second);
-// DateValue and TimeValue of the texts the system hands them ("12/31/1999",
-// "1999-12-31", "Dec 31, 1999", "13:45", "1:45 PM" ...); error 13 otherwise.
+// Texts of dates and times in United States English ("12/31/1999", "12/31/99",
+// "1999-12-31", "Dec 31, 1999", "31-Dec-1999", "13:45", "1:45 PM", "1:45p"), a
+// date optionally followed by a time; the forms are listed in datetext.cpp.
+// Other texts and days that do not exist raise error 13.
+// DateValue keeps the date only (a time alone gives 0), TimeValue the time of
+// day only (a date alone gives 0).
 double DateValue(const QString &text);
 double TimeValue(const QString &text);
 // CDate of a text: a date, a time, or a date followed by a time; error 13 otherwise.

@@ -7,8 +7,10 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
-namespace rt {
+namespace rt
+{
 
 double roundHalfEven(double d)
 {
@@ -33,7 +35,10 @@ std::int32_t toLong32(double d)
 
 Currency Currency::fromDouble(double d)
 {
-    const double scaled = roundHalfEven(d * 10000.0);
+    // Read at 15 digits first, so that .00015 is the half it is written as and
+    // not the binary value just below it.
+    const double shifted = QString::number(d * 10000.0, 'g', 15).toDouble();
+    const double scaled = roundHalfEven(shifted);
     if (!(std::fabs(scaled) < 9.2233720368547758e18))
         raise(ErrOverflow);
     return Currency{static_cast<std::int64_t>(scaled)};
@@ -126,23 +131,18 @@ bool Value::isNumeric() const
     }
 }
 
-namespace {
+namespace
+{
 // A text converts to a number only when it is one as a whole (blanks around it
 // allowed), unlike Val, which takes a leading number.
 double textToNumber(const QString &s)
 {
-    const QString t = s.trimmed();
-    if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
-        return -1;
-    if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
-        return 0;
-    QString plain = t;
-    plain.remove(QLatin1Char(','));
-    bool ok = false;
-    const double d = plain.toDouble(&ok);
-    if (!ok || t.isEmpty())
+    const std::optional<double> d = numberFromText(s);
+    if (!d)
         raise(ErrTypeMismatch);
-    return d;
+    if (!std::isfinite(*d))
+        raise(ErrOverflow);
+    return *d;
 }
 } // namespace
 
@@ -160,16 +160,35 @@ double Value::toDouble() const
     }
 }
 
-bool Value::toBool() const { return toDouble() != 0; }
+bool Value::toBool() const
+{
+    // CBool alone also takes the words, in any case.
+    if (m_type == Type::String) {
+        const QString t = m_string.trimmed();
+        if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+            return true;
+        if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+            return false;
+    }
+    return toDouble() != 0;
+}
 
-std::int16_t Value::toInteger() const { return toInteger16(toDouble()); }
+std::int16_t Value::toInteger() const
+{
+    return toInteger16(toDouble());
+}
 
-std::int32_t Value::toLong() const { return toLong32(toDouble()); }
+std::int32_t Value::toLong() const
+{
+    return toLong32(toDouble());
+}
 
 float Value::toSingle() const
 {
     const double d = toDouble();
-    if (std::isfinite(d) && std::fabs(d) > std::numeric_limits<float>::max())
+    // Values up to half a unit above the largest Single still round down to it.
+    const double limit = double(std::numeric_limits<float>::max()) + std::ldexp(1.0, 103);
+    if (std::isfinite(d) && std::fabs(d) >= limit)
         raise(ErrOverflow);
     return static_cast<float>(d);
 }
@@ -184,9 +203,8 @@ Currency Value::toCurrency() const
 double Value::toDate() const
 {
     if (m_type == Type::String) {
-        bool ok = false;
-        const double d = m_string.trimmed().toDouble(&ok);
-        return ok ? d : DateTimeValue(m_string);
+        const std::optional<double> d = numberFromText(m_string);
+        return d && std::isfinite(*d) ? *d : DateTimeValue(m_string);
     }
     return toDouble();
 }

@@ -10,7 +10,8 @@ namespace rt {
 // Fixed point with four decimals, stored scaled by 10000.
 struct Currency {
     std::int64_t scaled = 0;
-    static Currency fromDouble(double d); // rounds to 4 decimals, halves to even; error 6 out of range
+    static Currency
+    fromDouble(double d); // rounds to 4 decimals, halves to even; error 6 out of range
     double toDouble() const { return double(scaled) / 10000.0; }
     friend bool operator==(Currency a, Currency b) { return a.scaled == b.scaled; }
 };
@@ -35,13 +36,18 @@ public:
     Type type() const { return m_type; }
     bool isEmpty() const { return m_type == Type::Empty; }
     bool isNull() const { return m_type == Type::Null; }
-    bool isNumeric() const; // Boolean, Integer, Long, Single, Double, Currency (not Date, not String)
+    bool
+    isNumeric() const; // Boolean, Integer, Long, Single, Double, Currency (not Date, not String)
     bool isString() const { return m_type == Type::String; }
     bool isDate() const { return m_type == Type::Date; }
 
     // Conversions as the runtime's CBool, CInt, CLng, CSng, CDbl, CCur, CDate, CStr.
-    // Empty converts to 0, False or ""; Null raises error 94; a text that is not a
-    // number raises error 13.
+    // Empty converts to 0, False or ""; Null raises error 94; True is -1. A text
+    // converts only when it is a number as a whole (rt::numberFromText), else
+    // error 13; toBool also takes "True" and "False". Integer and Long round
+    // halves to even and raise error 6 outside their range, as do Single and
+    // Currency (four decimals, halves to even); toDate reads a text as a number
+    // or else as a date (rt::DateTimeValue).
     bool toBool() const;
     std::int16_t toInteger() const;
     std::int32_t toLong() const;
@@ -61,8 +67,8 @@ public:
 
 private:
     Type m_type = Type::Empty;
-    double m_number = 0;         // every numeric kind, Date, Boolean (-1/0)
-    std::int64_t m_scaled = 0;   // Currency
+    double m_number = 0;       // every numeric kind, Date, Boolean (-1/0)
+    std::int64_t m_scaled = 0; // Currency
     QString m_string;
 };
 

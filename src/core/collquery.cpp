@@ -1,0 +1,17 @@
+#include "core/collquery.h"
+
+namespace core
+{
+
+clssQuery &collQuery::Add(const QString &Key, std::int16_t Code, const QString &Operator,
+                          const QString &Value, const QString &Join, const QString &Text)
+{
+    return append(clssQuery{Key, Code, Operator, Value, Join, Text});
+}
+
+clssQuery &collQuery::Add(const clssQuery &values)
+{
+    return append(values);
+}
+
+} // namespace core

@@ -1,0 +1,38 @@
+#include "core/globals.h"
+
+#include "runtime/strings.h"
+
+#include <QCoreApplication>
+
+namespace core
+{
+
+QString AppPath;
+QString CRLF = QStringLiteral("\r\n"); // also right before InitGlobals runs
+std::int16_t DisplayFileNumber = 0;
+std::int16_t GridScaleX = 0;
+std::int16_t GridScaleY = 0;
+std::int16_t TwipsPerColumn = 0;
+std::int16_t TwipsPerRow = 0;
+std::shared_ptr<collFields> ReportFields = std::make_shared<collFields>();
+std::shared_ptr<collQuery> CurrentQuery = std::make_shared<collQuery>();
+ReportOptionsRecord ReportOptions;
+std::int16_t CurrentFieldNo = 0;
+QString ExportGuardPath;
+int ErrorAction = 0;
+
+void InitGlobals()
+{
+    InitGlobals(QCoreApplication::applicationDirPath());
+}
+
+void InitGlobals(const QString &programFolder)
+{
+    DisplayFileNumber = 1;
+    AppPath = rt::Trim(programFolder);
+    if (!AppPath.endsWith(u'/'))
+        AppPath += u'/';
+    CRLF = QStringLiteral("\r\n");
+}
+
+} // namespace core

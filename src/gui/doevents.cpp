@@ -1,0 +1,13 @@
+#include "gui/doevents.h"
+
+#include <QCoreApplication>
+
+namespace gui
+{
+
+void DoEvents()
+{
+    QCoreApplication::processEvents();
+}
+
+} // namespace gui

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace gui
+{
+
+// Handles the window events that are waiting, then returns.
+void DoEvents();
+
+} // namespace gui

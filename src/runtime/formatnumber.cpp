@@ -1,0 +1,310 @@
+// Number masks: 0 # placeholders, "," grouping or scaling, "." point, "%",
+// E+ E- e+ e- exponents, literals. Rounding works on the number's 15-digit
+// decimal text, halves away from zero, so that 2.675 shows as 2.68 the way it
+// reads rather than as its binary value would round.
+#include "runtime/formatmask.h"
+
+#include <cmath>
+
+namespace rt::fmt
+{
+
+namespace
+{
+
+// A decimal number: digits without leading or trailing zeros, and the place of
+// the full stop counted from the first digit (1234.5: "12345", 4; .05: "5",
+// -1). Zero has no digits.
+struct Decimal {
+    QString digits;
+    int point = 0;
+    bool isZero() const { return digits.isEmpty(); }
+};
+
+Decimal decimalOf(double d)
+{
+    Decimal x;
+    if (d == 0 || !std::isfinite(d))
+        return x;
+    const QString e = QString::number(std::fabs(d), 'e', 14);
+    const int ePos = e.indexOf(QLatin1Char('e'));
+    x.digits = e.left(ePos);
+    x.digits.remove(QLatin1Char('.'));
+    while (x.digits.endsWith(QLatin1Char('0')))
+        x.digits.chop(1);
+    x.point = e.mid(ePos + 1).toInt() + 1;
+    return x;
+}
+
+// Keeps the first `keep` digits, rounding the rest half away from zero.
+void roundTo(Decimal &x, int keep)
+{
+    if (x.isZero() || keep >= x.digits.size())
+        return;
+    if (keep < 0) {
+        x = Decimal();
+        return;
+    }
+    const bool up = x.digits[keep] >= QLatin1Char('5');
+    x.digits.truncate(keep);
+    if (up) {
+        int i = x.digits.size() - 1;
+        while (i >= 0 && x.digits[i] == QLatin1Char('9'))
+            x.digits[i--] = QLatin1Char('0');
+        if (i >= 0) {
+            x.digits[i] = QChar(x.digits[i].unicode() + 1);
+        } else {
+            x.digits.prepend(QLatin1Char('1'));
+            ++x.point;
+        }
+    }
+    while (x.digits.endsWith(QLatin1Char('0')))
+        x.digits.chop(1);
+    if (x.digits.isEmpty())
+        x = Decimal();
+}
+
+// The digit at place i counted from the full stop (0 the first after it,
+// -1 the last before it).
+QChar digitAt(const Decimal &x, int i)
+{
+    const int k = x.point + i;
+    return k >= 0 && k < x.digits.size() ? x.digits[k] : QLatin1Char('0');
+}
+
+enum class Item { Literal, Whole, Point, Fraction, Exponent, ExponentDigit };
+
+struct Piece {
+    Item item;
+    QChar c;           // the literal, the placeholder ('0' or '#'), or the exponent letter
+    bool plus = false; // exponent: always write the sign
+};
+
+struct NumberMask {
+    QList<Piece> pieces;
+    int wholeCount = 0, fractionCount = 0, exponentCount = 0;
+    int firstWholeZero = -1; // index among the whole placeholders
+    int exponentZeros = 0;
+    bool grouping = false, scientific = false;
+    int scale = 0; // number of thousands divisions
+    int percent = 0;
+};
+
+bool isPlaceholder(const Section &s, int i)
+{
+    return i < s.size() && !s[i].literal &&
+           (s[i].c == QLatin1Char('0') || s[i].c == QLatin1Char('#'));
+}
+
+// A comma after a whole placeholder groups thousands when more whole
+// placeholders follow it, and divides by a thousand when it ends them.
+void readComma(const Section &s, int i, NumberMask &m)
+{
+    if (m.wholeCount == 0) {
+        m.pieces.append({Item::Literal, QLatin1Char(',')});
+        return;
+    }
+    int j = i + 1;
+    while (j < s.size() && !s[j].literal && s[j].c == QLatin1Char(','))
+        ++j;
+    if (isPlaceholder(s, j))
+        m.grouping = true;
+    else
+        ++m.scale;
+}
+
+NumberMask parseNumberMask(const Section &s)
+{
+    NumberMask m;
+    enum { Whole, Fraction, Exponent } part = Whole;
+    for (int i = 0; i < s.size(); ++i) {
+        const QChar c = s[i].c;
+        if (s[i].literal) {
+            m.pieces.append({Item::Literal, c});
+        } else if (c == QLatin1Char('0') || c == QLatin1Char('#')) {
+            if (part == Whole) {
+                if (c == QLatin1Char('0') && m.firstWholeZero < 0)
+                    m.firstWholeZero = m.wholeCount;
+                ++m.wholeCount;
+                m.pieces.append({Item::Whole, c});
+            } else if (part == Fraction) {
+                ++m.fractionCount;
+                m.pieces.append({Item::Fraction, c});
+            } else {
+                ++m.exponentCount;
+                m.exponentZeros += c == QLatin1Char('0');
+                m.pieces.append({Item::ExponentDigit, c});
+            }
+        } else if (c == QLatin1Char('.') && part == Whole) {
+            part = Fraction;
+            m.pieces.append({Item::Point, c});
+        } else if (c == QLatin1Char(',') && part == Whole) {
+            readComma(s, i, m);
+        } else if (c == QLatin1Char('%')) {
+            ++m.percent;
+            m.pieces.append({Item::Literal, c});
+        } else if ((c == QLatin1Char('E') || c == QLatin1Char('e')) && part != Exponent &&
+                   m.wholeCount + m.fractionCount > 0 && i + 1 < s.size() && !s[i + 1].literal &&
+                   (s[i + 1].c == QLatin1Char('+') || s[i + 1].c == QLatin1Char('-'))) {
+            part = Exponent;
+            m.scientific = true;
+            m.pieces.append({Item::Exponent, c, s[i + 1].c == QLatin1Char('+')});
+            ++i;
+        } else {
+            m.pieces.append({Item::Literal, c});
+        }
+    }
+    return m;
+}
+
+QString exponentText(int exponent, const NumberMask &m, bool plus)
+{
+    QString sign = exponent < 0 ? QStringLiteral("-") : (plus ? QStringLiteral("+") : QString());
+    QString digits = QString::number(std::abs(exponent));
+    if (exponent == 0 && m.exponentZeros == 0)
+        digits.clear();
+    return sign + digits.rightJustified(m.exponentZeros, QLatin1Char('0'));
+}
+
+// Lays the whole digits into the placeholders: one digit each from the right,
+// the leftmost taking all that remain, commas between groups of three.
+class WholeLayout
+{
+public:
+    WholeLayout(const QString &digits, const NumberMask &m) : m_digits(digits), m_mask(m)
+    {
+        const int minimum = m.firstWholeZero < 0 ? 0 : m.wholeCount - m.firstWholeZero;
+        m_digits = m_digits.rightJustified(minimum, QLatin1Char('0'));
+    }
+    // The text of whole placeholder j (0 the leftmost).
+    QString at(int j) const
+    {
+        const int n = m_mask.wholeCount, size = int(m_digits.size());
+        // Placeholder j covers the digits from `first` up to `last`.
+        const int last = size - (n - j);
+        const int first = j == 0 ? 0 : last;
+        return grouped(std::max(first, 0), last);
+    }
+    QString all() const { return grouped(0, int(m_digits.size()) - 1); }
+
+private:
+    QString grouped(int first, int last) const
+    {
+        QString out;
+        const int size = int(m_digits.size());
+        for (int g = first; g <= last; ++g) {
+            out += m_digits[g];
+            const int fromRight = size - 1 - g;
+            if (m_mask.grouping && fromRight > 0 && fromRight % 3 == 0)
+                out += QLatin1Char(',');
+        }
+        return out;
+    }
+    QString m_digits;
+    const NumberMask &m_mask;
+};
+
+// Which fraction placeholders show: all "0" ones and every "#" up to the last
+// digit that is not zero.
+int shownFraction(const NumberMask &m, const QString &fraction)
+{
+    int shown = 0, index = 0;
+    for (const Piece &p : m.pieces) {
+        if (p.item != Item::Fraction)
+            continue;
+        ++index;
+        if (p.c == QLatin1Char('0') || fraction[index - 1] != QLatin1Char('0'))
+            shown = index;
+    }
+    return shown;
+}
+
+struct Laid {
+    QString text;
+    bool zero; // every digit shown is zero
+};
+
+Laid layNumber(double magnitude, const NumberMask &m)
+{
+    Decimal x = decimalOf(magnitude);
+    if (!x.isZero())
+        x.point += 2 * m.percent - 3 * m.scale;
+    int exponent = 0;
+    if (m.scientific && !x.isZero()) {
+        roundTo(x, std::max(m.wholeCount + m.fractionCount, 1));
+        exponent = x.point - m.wholeCount;
+        x.point = m.wholeCount;
+    } else {
+        roundTo(x, x.point + m.fractionCount);
+    }
+    QString whole;
+    for (int i = -std::max(x.point, 0); i < 0; ++i)
+        whole += digitAt(x, i);
+    QString fraction;
+    for (int i = 0; i < m.fractionCount; ++i)
+        fraction += digitAt(x, i);
+
+    const WholeLayout layout(whole, m);
+    const int shown = shownFraction(m, fraction);
+    QString out;
+    int wholeIndex = 0, fractionIndex = 0;
+    bool wholeWritten = m.wholeCount > 0;
+    for (const Piece &p : m.pieces) {
+        switch (p.item) {
+        case Item::Literal:
+            out += p.c;
+            break;
+        case Item::Whole:
+            out += layout.at(wholeIndex++);
+            break;
+        case Item::Point:
+            if (!wholeWritten) // digits with no whole placeholder still show
+                out += layout.all();
+            wholeWritten = true;
+            out += QLatin1Char('.');
+            break;
+        case Item::Fraction:
+            if (fractionIndex < shown)
+                out += fraction[fractionIndex];
+            ++fractionIndex;
+            break;
+        case Item::Exponent:
+            out += p.c + exponentText(exponent, m, p.plus);
+            break;
+        case Item::ExponentDigit: // written with its exponent letter
+            break;
+        }
+    }
+    if (!wholeWritten)
+        out += layout.all();
+    return {out, x.isZero()};
+}
+
+bool isEmptySection(const Section &s)
+{
+    return s.isEmpty();
+}
+
+} // namespace
+
+QString formatNumber(double d, const QList<Section> &sections)
+{
+    const bool negative = d < 0;
+    const Section *section = &sections[0];
+    bool ownSign = false; // a negative section writes no minus sign of its own
+    if (negative && sections.size() >= 2 && !isEmptySection(sections[1])) {
+        section = &sections[1];
+        ownSign = true;
+    } else if (d == 0 && sections.size() >= 3 && !isEmptySection(sections[2])) {
+        section = &sections[2];
+    }
+    if (kindOf(*section) != SectionKind::Number)
+        return literalText(*section);
+    const Laid laid = layNumber(std::fabs(d), parseNumberMask(*section));
+    // A negative number that rounds to zero shows no minus sign.
+    if (negative && !ownSign && !laid.zero)
+        return QLatin1Char('-') + laid.text;
+    return laid.text;
+}
+
+} // namespace rt::fmt

@@ -1,0 +1,180 @@
+#include "runtime/textfile.h"
+
+#include "runtime/cp1252.h"
+#include "runtime/error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace rt
+{
+
+namespace
+{
+
+// File errors the shared table does not name, with the runtime's texts.
+constexpr int ErrBadFileMode = 54;
+constexpr int ErrDeviceIO = 57;
+constexpr int ErrDiskFull = 61;
+constexpr int ErrPathFileAccess = 75;
+
+[[noreturn]] void raiseBadFileMode()
+{
+    raise(ErrBadFileMode, QStringLiteral("Bad file mode"));
+}
+
+// Qt reports only that opening failed; the runtime's error number comes from
+// looking at what is there.
+[[noreturn]] void raiseOpenError(const QString &path, bool mustExist)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        raise(ErrPathFileAccess, QStringLiteral("Path/File access error"));
+    if (!info.absoluteDir().exists())
+        raise(ErrPathNotFound);
+    if (mustExist && !info.exists())
+        raise(ErrFileNotFound);
+    raise(ErrPermissionDenied);
+}
+
+[[noreturn]] void raiseDeviceError(const QFileDevice &file)
+{
+    switch (file.error()) {
+    case QFileDevice::PermissionsError:
+        raise(ErrPermissionDenied);
+    case QFileDevice::ResourceError:
+        raise(ErrDiskFull, QStringLiteral("Disk full"));
+    default:
+        raise(ErrDeviceIO, QStringLiteral("Device I/O error"));
+    }
+}
+
+std::unique_ptr<QFileDevice> openInput(const QString &path)
+{
+    if (QFileInfo(path).isDir())
+        raiseOpenError(path, true);
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly))
+        raiseOpenError(path, true);
+    return file;
+}
+
+std::unique_ptr<QFileDevice> openOutput(const QString &path)
+{
+    const QFileInfo info(path);
+    // Renaming over a read-only file would succeed, but the runtime refused to
+    // write such a file, and so do we.
+    if (info.isDir() || (info.exists() && !info.isWritable()))
+        raiseOpenError(path, false);
+    auto file = std::make_unique<QSaveFile>(path);
+    if (!file->open(QIODevice::WriteOnly))
+        raiseOpenError(path, false);
+    return file;
+}
+
+std::unique_ptr<QFileDevice> openAppend(const QString &path)
+{
+    if (QFileInfo(path).isDir())
+        raiseOpenError(path, false);
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Append))
+        raiseOpenError(path, false);
+    return file;
+}
+
+} // namespace
+
+TextFile::TextFile(const QString &path, Mode mode) : m_path(path), m_mode(mode)
+{
+    if (path.isEmpty())
+        raise(ErrBadFileNameOrNumber);
+    switch (mode) {
+    case Mode::Input:
+        m_file = openInput(path);
+        break;
+    case Mode::Output:
+        m_file = openOutput(path);
+        break;
+    case Mode::Append:
+        m_file = openAppend(path);
+        break;
+    }
+}
+
+// An Output file not closed is dropped by QSaveFile, keeping the old file;
+// an Append file keeps what was written.
+TextFile::~TextFile() = default;
+
+QFileDevice &TextFile::device(Mode wanted)
+{
+    if (!m_file)
+        raise(ErrBadFileNameOrNumber);
+    const bool writing = wanted != Mode::Input;
+    if (writing != (m_mode != Mode::Input))
+        raiseBadFileMode();
+    return *m_file;
+}
+
+void TextFile::write(const QByteArray &bytes)
+{
+    QFileDevice &file = device(Mode::Output);
+    if (file.write(bytes) != bytes.size())
+        raiseDeviceError(file);
+}
+
+void TextFile::Print(const QString &text)
+{
+    write(toCp1252(text));
+}
+
+void TextFile::PrintLine(const QString &text)
+{
+    write(toCp1252(text) + "\r\n");
+}
+
+QString TextFile::LineInput()
+{
+    QFileDevice &file = device(Mode::Input);
+    if (file.atEnd())
+        raise(ErrInputPastEnd);
+    QByteArray line;
+    char c = 0;
+    while (file.getChar(&c)) {
+        if (c == '\r') {
+            char next = 0;
+            if (file.getChar(&next) && next != '\n')
+                file.ungetChar(next);
+            return fromCp1252(line);
+        }
+        line.append(c);
+    }
+    // The end of the file, or a read error: a failing medium must not look like
+    // a file that goes on for ever.
+    if (file.error() != QFileDevice::NoError)
+        raiseDeviceError(file);
+    return fromCp1252(line);
+}
+
+bool TextFile::Eof() const
+{
+    return !m_file || m_mode != Mode::Input || m_file->atEnd();
+}
+
+void TextFile::Close()
+{
+    if (!m_file)
+        return;
+    std::unique_ptr<QFileDevice> file = std::move(m_file);
+    if (auto *save = dynamic_cast<QSaveFile *>(file.get())) {
+        if (!save->commit())
+            raiseDeviceError(*save);
+        return;
+    }
+    if (m_mode == Mode::Append && !file->flush())
+        raiseDeviceError(*file);
+    file->close();
+}
+
+} // namespace rt

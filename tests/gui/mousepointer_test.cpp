@@ -1,0 +1,29 @@
+#include "gui/mousepointer.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+TEST(MousePointer, HourglassDoesNotStack)
+{
+    gui::setMousePointer(gui::vbHourglass);
+    gui::setMousePointer(gui::vbHourglass);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    EXPECT_EQ(gui::mousePointer(), gui::vbHourglass);
+
+    gui::setMousePointer(gui::vbDefault);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(gui::mousePointer(), gui::vbDefault);
+
+    // A second default, with nothing to undo, must not take away a cursor of others.
+    QGuiApplication::setOverrideCursor(QCursor(Qt::CrossCursor));
+    gui::setMousePointer(gui::vbDefault);
+    EXPECT_NE(QGuiApplication::overrideCursor(), nullptr);
+    QGuiApplication::restoreOverrideCursor();
+}
+
+} // namespace
