@@ -3,8 +3,7 @@
 #include "core/globals.h"
 #include "runtime/value.h"
 
-namespace core
-{
+namespace core {
 
 bool CalcFieldTwips(clssFields &field, const FieldBoxSizes &boxes)
 {

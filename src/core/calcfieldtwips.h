@@ -3,13 +3,11 @@
 // on the designer's canvas.
 #include "core/clssfields.h"
 
-namespace core
-{
+namespace core {
 
 // The drawn size of the canvas's field boxes, in cells. Both raise an
 // rt::RuntimeError when there is no box with that index.
-class FieldBoxSizes
-{
+class FieldBoxSizes {
 public:
     virtual ~FieldBoxSizes() = default;
     virtual float boxWidth(int index) const = 0;

@@ -5,8 +5,7 @@
 #include <QString>
 #include <cstdint>
 
-namespace core
-{
+namespace core {
 
 struct clssFields {
     QString Key;

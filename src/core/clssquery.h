@@ -4,8 +4,7 @@
 #include <QString>
 #include <cstdint>
 
-namespace core
-{
+namespace core {
 
 struct clssQuery {
     QString Key;

@@ -2,8 +2,7 @@
 
 #include <utility>
 
-namespace core
-{
+namespace core {
 
 clssFields &collFields::Add(const clssFields &values)
 {

@@ -3,11 +3,9 @@
 #include "core/clssfields.h"
 #include "core/recordlist.h"
 
-namespace core
-{
+namespace core {
 
-class collFields : public RecordList<clssFields>
-{
+class collFields : public RecordList<clssFields> {
 public:
     // Appends a record holding every value of `values` and returns it.
     clssFields &Add(const clssFields &values);

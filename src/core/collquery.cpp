@@ -1,7 +1,6 @@
 #include "core/collquery.h"
 
-namespace core
-{
+namespace core {
 
 clssQuery &collQuery::Add(const QString &Key, std::int16_t Code, const QString &Operator,
                           const QString &Value, const QString &Join, const QString &Text)

@@ -3,11 +3,9 @@
 #include "core/clssquery.h"
 #include "core/recordlist.h"
 
-namespace core
-{
+namespace core {
 
-class collQuery : public RecordList<clssQuery>
-{
+class collQuery : public RecordList<clssQuery> {
 public:
     clssQuery &Add(const QString &Key, std::int16_t Code, const QString &Operator,
                    const QString &Value, const QString &Join, const QString &Text);

@@ -10,10 +10,8 @@
 #include <thread>
 #include <utility>
 
-namespace core
-{
-namespace
-{
+namespace core {
+namespace {
 
 constexpr qint64 pauseStepMs = 10;
 constexpr int logAccessRetries = 3;

@@ -8,8 +8,7 @@
 #include <cstdint>
 #include <functional>
 
-namespace core
-{
+namespace core {
 
 // What the trapping procedure does next.
 enum ErrorActionCode : int {

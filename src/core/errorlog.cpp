@@ -6,10 +6,8 @@
 
 #include <utility>
 
-namespace core
-{
-namespace
-{
+namespace core {
+namespace {
 
 LogAppender &appender()
 {

@@ -4,8 +4,7 @@
 #include <QString>
 #include <functional>
 
-namespace core
-{
+namespace core {
 
 // The five lines of one logged error, each ending in CR LF.
 QString errorLogRecord(const QString &text, int number, const QString &label,

@@ -7,10 +7,8 @@
 #include <QWidget>
 #include <cmath>
 
-namespace core
-{
-namespace
-{
+namespace core {
+namespace {
 
 const QString sizeMarker = QStringLiteral("[SIZE]:");
 

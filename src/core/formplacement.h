@@ -6,8 +6,7 @@
 
 class QWidget;
 
-namespace core
-{
+namespace core {
 
 struct TwipRect {
     double left = 0, top = 0, width = 0, height = 0;

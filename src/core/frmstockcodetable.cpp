@@ -17,10 +17,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace core
-{
-namespace
-{
+namespace core {
+namespace {
 
 std::function<void()> &showDesignerHook()
 {

@@ -4,8 +4,7 @@
 
 #include <QCoreApplication>
 
-namespace core
-{
+namespace core {
 
 QString AppPath;
 QString CRLF = QStringLiteral("\r\n"); // also right before InitGlobals runs

@@ -9,8 +9,7 @@
 #include <cstdint>
 #include <memory>
 
-namespace core
-{
+namespace core {
 
 extern QString AppPath; // the program folder, always ending in "/"
 extern QString CRLF;

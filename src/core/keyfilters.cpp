@@ -6,11 +6,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-namespace core
-{
+namespace core {
 
-namespace
-{
+namespace {
 constexpr std::int16_t keyEnter = 13;
 constexpr std::int16_t keyBackspace = 8;
 constexpr std::int16_t keySpace = 32;

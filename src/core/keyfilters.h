@@ -9,8 +9,7 @@
 class QKeyEvent;
 class QWidget;
 
-namespace core
-{
+namespace core {
 
 using KeyFilter = std::function<void(QWidget *ctl, std::int16_t &KeyAscii)>;
 
@@ -29,8 +28,7 @@ void SelectAllText(QWidget *ctl);
 std::optional<std::int16_t> keyAsciiOf(const QKeyEvent &event);
 
 // Applies a key filter to the key presses of the widget it is installed on.
-class KeyPressFilter : public QObject
-{
+class KeyPressFilter : public QObject {
     Q_OBJECT
 public:
     KeyPressFilter(KeyFilter filter, QObject *parent = nullptr);

@@ -9,15 +9,12 @@
 #include <memory>
 #include <vector>
 
-namespace core
-{
+namespace core {
 
-template <class T> class RecordList
-{
+template <class T> class RecordList {
     using Slots = std::vector<std::shared_ptr<T>>;
 
-    template <class Ref, class SlotIt> class Iter
-    {
+    template <class Ref, class SlotIt> class Iter {
     public:
         using iterator_category = std::forward_iterator_tag;
         using value_type = T;

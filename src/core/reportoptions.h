@@ -6,8 +6,7 @@
 #include <array>
 #include <cstdint>
 
-namespace core
-{
+namespace core {
 
 // The label sheet's layout, copied as one unit; lengths in inches.
 struct LabelGeometry {

@@ -3,10 +3,8 @@
 #include <QApplication>
 #include <utility>
 
-namespace gui
-{
-namespace
-{
+namespace gui {
+namespace {
 
 std::function<void()> &hook()
 {

@@ -2,8 +2,7 @@
 // The system beep, behind a hook so that tests can count beeps in silence.
 #include <functional>
 
-namespace gui
-{
+namespace gui {
 
 void Beep();
 
@@ -12,8 +11,7 @@ void Beep();
 std::function<void()> setBeepHook(std::function<void()> hook);
 
 // Counts the beeps, silently, while it lives.
-class BeepCounter
-{
+class BeepCounter {
 public:
     BeepCounter();
     ~BeepCounter();

@@ -3,8 +3,7 @@
 #include "db/fieldtypes.h"
 #include "runtime/error.h"
 
-namespace gui
-{
+namespace gui {
 
 QString boxTextOf(const rt::Value &value)
 {

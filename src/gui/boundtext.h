@@ -5,8 +5,7 @@
 
 #include <QString>
 
-namespace gui
-{
+namespace gui {
 
 // Null shows as an empty box; everything else in its plain text form.
 QString boxTextOf(const rt::Value &value);

@@ -9,10 +9,8 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-namespace gui
-{
-namespace
-{
+namespace gui {
+namespace {
 
 QToolButton *moveButton(QWidget *parent, const QString &text, const QString &tip)
 {

@@ -16,8 +16,7 @@ class QLabel;
 class QLineEdit;
 class QToolButton;
 
-namespace gui
-{
+namespace gui {
 
 // The action a Validate handler is told about; 0 (cancel) from the handler stops it.
 enum DataAction : int {
@@ -47,8 +46,7 @@ enum DataErrorResponse : int {
 using RecordSourceOpener = std::function<std::shared_ptr<db::Recordset>(
     const QString &databaseName, const QString &recordSource)>;
 
-class DataControl : public QWidget
-{
+class DataControl : public QWidget {
     Q_OBJECT
 public:
     explicit DataControl(QWidget *parent = nullptr);

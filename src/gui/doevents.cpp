@@ -2,8 +2,7 @@
 
 #include <QCoreApplication>
 
-namespace gui
-{
+namespace gui {
 
 void DoEvents()
 {

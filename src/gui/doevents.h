@@ -1,7 +1,6 @@
 #pragma once
 
-namespace gui
-{
+namespace gui {
 
 // Handles the window events that are waiting, then returns.
 void DoEvents();

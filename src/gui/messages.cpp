@@ -7,10 +7,8 @@
 #include <utility>
 #include <vector>
 
-namespace gui
-{
-namespace
-{
+namespace gui {
+namespace {
 
 struct ButtonChoice {
     QMessageBox::StandardButton button;
@@ -58,8 +56,7 @@ QString titleOrDefault(const QString &title)
     return title.isEmpty() ? applicationTitle() : title;
 }
 
-class QtMessages : public Messages
-{
+class QtMessages : public Messages {
 public:
     int msgBox(const QString &text, int style, const QString &title) override
     {

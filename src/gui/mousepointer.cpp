@@ -3,10 +3,8 @@
 #include <QCursor>
 #include <QGuiApplication>
 
-namespace gui
-{
-namespace
-{
+namespace gui {
+namespace {
 
 int currentShape = vbDefault;
 

@@ -1,8 +1,7 @@
 #pragma once
 // The application's mouse pointer as one setting, not a stack: any number of
 // hourglass settings are undone by a single return to the default.
-namespace gui
-{
+namespace gui {
 
 enum MousePointerShape : int {
     vbDefault = 0,

@@ -1,7 +1,6 @@
 #include "gui/scriptedmessages.h"
 
-namespace gui
-{
+namespace gui {
 
 std::vector<QString> ScriptedMessages::texts() const
 {

@@ -7,8 +7,7 @@
 #include <deque>
 #include <vector>
 
-namespace gui
-{
+namespace gui {
 
 struct MessageCall {
     enum class Kind { MsgBox, InputBox };
@@ -19,8 +18,7 @@ struct MessageCall {
     QString defaultText;
 };
 
-class ScriptedMessages : public Messages
-{
+class ScriptedMessages : public Messages {
 public:
     // Answers are taken in order; an empty queue answers vbOK, or the input
     // box's default text.
@@ -44,8 +42,7 @@ private:
 };
 
 // Installs a ScriptedMessages for its lifetime and puts the previous one back.
-class ScopedMessages
-{
+class ScopedMessages {
 public:
     ScopedMessages();
     ~ScopedMessages();

@@ -4,8 +4,7 @@
 #include <QScreen>
 #include <cmath>
 
-namespace gui
-{
+namespace gui {
 
 int twipsToPixels(double twips)
 {

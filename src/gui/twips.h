@@ -1,8 +1,7 @@
 #pragma once
 // Twips (1/1440 inch), the unit every window size and position is given in,
 // at a fixed 15 twips a pixel.
-namespace gui
-{
+namespace gui {
 
 constexpr int TwipsPerPixel = 15;
 

@@ -2,11 +2,9 @@
 
 #include <QHash>
 
-namespace rt
-{
+namespace rt {
 
-namespace
-{
+namespace {
 
 // The bytes 0x80 to 0x9F; every other byte is the Latin-1 character of its number.
 constexpr char16_t high[32] = {

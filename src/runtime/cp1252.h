@@ -5,8 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace rt
-{
+namespace rt {
 
 // Characters outside the code page become "?" (one per character, also for a
 // character outside the Basic Multilingual Plane).

@@ -7,11 +7,9 @@
 #include <cmath>
 #include <optional>
 
-namespace rt
-{
+namespace rt {
 
-namespace
-{
+namespace {
 const QDate baseDate(1899, 12, 30);
 
 std::optional<QDateTime> &fixedMoment()

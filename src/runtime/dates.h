@@ -5,8 +5,7 @@
 #include <QString>
 #include <functional>
 
-namespace rt
-{
+namespace rt {
 
 struct DateParts {
     int year = 1899, month = 12, day = 30;
@@ -23,8 +22,7 @@ double serialFromDateTime(const QDateTime &dt);
 QDateTime dateTimeFromSerial(double serial);
 
 // The clock: Now, Date, Time and Timer all read it.
-class Clock
-{
+class Clock {
 public:
     static QDateTime now();
     // Fixes the clock to a moment (tests); an invalid QDateTime unfixes it.

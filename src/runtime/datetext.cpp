@@ -14,11 +14,9 @@
 #include <QStringView>
 #include <optional>
 
-namespace rt
-{
+namespace rt {
 
-namespace
-{
+namespace {
 
 const QDate baseDate(1899, 12, 30);
 
@@ -31,8 +29,7 @@ struct Parsed {
 
 // A cursor over the text; every reader either consumes what it recognises and
 // succeeds, or fails and leaves the position to the caller to restore.
-class Cursor
-{
+class Cursor {
 public:
     explicit Cursor(QStringView text) : m_text(text) {}
 

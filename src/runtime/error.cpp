@@ -14,9 +14,13 @@ QString errorText(int number)
         {ErrTypeMismatch, "Type mismatch"},
         {ErrBadFileNameOrNumber, "Bad file name or number"},
         {ErrFileNotFound, "File not found"},
+        {ErrBadFileMode, "Bad file mode"},
         {ErrFileAlreadyOpen, "File already open"},
+        {ErrDeviceIO, "Device I/O error"},
+        {ErrDiskFull, "Disk full"},
         {ErrInputPastEnd, "Input past end of file"},
         {ErrPermissionDenied, "Permission denied"},
+        {ErrPathFileAccess, "Path/File access error"},
         {ErrPathNotFound, "Path not found"},
         {ErrObjectNotSet, "Object variable or With block variable not set"},
         {ErrInvalidUseOfNull, "Invalid use of Null"},
@@ -51,8 +55,14 @@ RuntimeError::RuntimeError(int number, const QString &text)
 {
 }
 
-void raise(int number) { throw RuntimeError(number); }
+void raise(int number)
+{
+    throw RuntimeError(number);
+}
 
-void raise(int number, const QString &text) { throw RuntimeError(number, text); }
+void raise(int number, const QString &text)
+{
+    throw RuntimeError(number, text);
+}
 
 } // namespace rt

@@ -4,8 +4,7 @@
 
 #include <QFileInfo>
 
-namespace rt
-{
+namespace rt {
 
 bool FileExists(const QString &path)
 {

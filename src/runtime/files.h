@@ -2,8 +2,7 @@
 // Questions about files that the runtime answered with Dir and FileLen.
 #include <QString>
 
-namespace rt
-{
+namespace rt {
 
 // Whether a normal file of that name exists: folders do not count.
 bool FileExists(const QString &path);

@@ -8,11 +8,9 @@
 #include <cmath>
 #include <optional>
 
-namespace rt
-{
+namespace rt {
 
-namespace fmt
-{
+namespace fmt {
 
 QString generalText(const Value &value)
 {
@@ -61,8 +59,7 @@ std::optional<double> serialOfValue(const Value &v)
 
 } // namespace fmt
 
-namespace
-{
+namespace {
 
 using fmt::Section;
 using fmt::SectionKind;

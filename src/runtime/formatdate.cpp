@@ -8,11 +8,9 @@
 #include <QDate>
 #include <cmath>
 
-namespace rt::fmt
-{
+namespace rt::fmt {
 
-namespace
-{
+namespace {
 
 const char *const monthNames[] = {"January",   "February", "March",    "April",
                                   "May",       "June",     "July",     "August",

@@ -1,7 +1,6 @@
 #include "runtime/formatmask.h"
 
-namespace rt::fmt
-{
+namespace rt::fmt {
 
 QList<Section> splitSections(const QString &mask)
 {
@@ -25,8 +24,7 @@ QList<Section> splitSections(const QString &mask)
     return sections;
 }
 
-namespace
-{
+namespace {
 bool startsWithPlain(const Section &s, int i, QLatin1String word)
 {
     if (i + int(word.size()) > s.size())

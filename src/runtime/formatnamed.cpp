@@ -8,11 +8,9 @@
 #include <cmath>
 #include <optional>
 
-namespace rt::fmt
-{
+namespace rt::fmt {
 
-namespace
-{
+namespace {
 
 enum class Family { GeneralNumber, Number, Truth, GeneralDate, Date };
 

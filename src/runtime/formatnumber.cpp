@@ -6,11 +6,9 @@
 
 #include <cmath>
 
-namespace rt::fmt
-{
+namespace rt::fmt {
 
-namespace
-{
+namespace {
 
 // A decimal number: digits without leading or trailing zeros, and the place of
 // the full stop counted from the first digit (1234.5: "12345", 4; .05: "5",
@@ -168,8 +166,7 @@ QString exponentText(int exponent, const NumberMask &m, bool plus)
 
 // Lays the whole digits into the placeholders: one digit each from the right,
 // the leftmost taking all that remain, commas between groups of three.
-class WholeLayout
-{
+class WholeLayout {
 public:
     WholeLayout(const QString &digits, const NumberMask &m) : m_digits(digits), m_mask(m)
     {

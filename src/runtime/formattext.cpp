@@ -6,11 +6,9 @@
 // literal characters followed by the whole text.
 #include "runtime/formatmask.h"
 
-namespace rt::fmt
-{
+namespace rt::fmt {
 
-namespace
-{
+namespace {
 
 struct TextMask {
     QList<MaskChar> chars; // literals and placeholders, case and fill flags removed

@@ -4,11 +4,9 @@
 
 #include <cmath>
 
-namespace rt
-{
+namespace rt {
 
-namespace
-{
+namespace {
 // Digits of |d| to `precision` significant digits in the runtime's layout.
 QString significantText(double d, int precision)
 {

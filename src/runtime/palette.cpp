@@ -2,8 +2,7 @@
 
 #include "runtime/error.h"
 
-namespace rt
-{
+namespace rt {
 
 Rgb qbColorRgb(int index)
 {

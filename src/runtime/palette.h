@@ -1,8 +1,7 @@
 #pragma once
 // The runtime's sixteen colours, indexed as QBColor: the designer's swatches,
 // the printer and the Rich Text colour table all take their colours from here.
-namespace rt
-{
+namespace rt {
 
 struct Rgb {
     int red = 0, green = 0, blue = 0;

@@ -3,11 +3,9 @@
 #include "runtime/cp1252.h"
 #include "runtime/error.h"
 
-namespace rt
-{
+namespace rt {
 
-namespace
-{
+namespace {
 
 void requireNonNegative(int n)
 {

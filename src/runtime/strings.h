@@ -4,8 +4,7 @@
 // error 5, everything else is clamped to the text.
 #include <QString>
 
-namespace rt
-{
+namespace rt {
 
 // Only blanks (spaces) are removed, never tabs or line ends.
 QString Trim(const QString &s);

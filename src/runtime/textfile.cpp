@@ -8,21 +8,13 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-namespace rt
-{
+namespace rt {
 
-namespace
-{
-
-// File errors the shared table does not name, with the runtime's texts.
-constexpr int ErrBadFileMode = 54;
-constexpr int ErrDeviceIO = 57;
-constexpr int ErrDiskFull = 61;
-constexpr int ErrPathFileAccess = 75;
+namespace {
 
 [[noreturn]] void raiseBadFileMode()
 {
-    raise(ErrBadFileMode, QStringLiteral("Bad file mode"));
+    raise(ErrBadFileMode);
 }
 
 // Qt reports only that opening failed; the runtime's error number comes from
@@ -31,7 +23,7 @@ constexpr int ErrPathFileAccess = 75;
 {
     const QFileInfo info(path);
     if (info.isDir())
-        raise(ErrPathFileAccess, QStringLiteral("Path/File access error"));
+        raise(ErrPathFileAccess);
     if (!info.absoluteDir().exists())
         raise(ErrPathNotFound);
     if (mustExist && !info.exists())
@@ -45,9 +37,9 @@ constexpr int ErrPathFileAccess = 75;
     case QFileDevice::PermissionsError:
         raise(ErrPermissionDenied);
     case QFileDevice::ResourceError:
-        raise(ErrDiskFull, QStringLiteral("Disk full"));
+        raise(ErrDiskFull);
     default:
-        raise(ErrDeviceIO, QStringLiteral("Device I/O error"));
+        raise(ErrDeviceIO);
     }
 }
 

@@ -18,11 +18,9 @@
 
 class QFileDevice;
 
-namespace rt
-{
+namespace rt {
 
-class TextFile
-{
+class TextFile {
 public:
     enum class Mode { Input, Output, Append };
 

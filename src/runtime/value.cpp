@@ -9,8 +9,7 @@
 #include <limits>
 #include <optional>
 
-namespace rt
-{
+namespace rt {
 
 double roundHalfEven(double d)
 {
@@ -131,8 +130,7 @@ bool Value::isNumeric() const
     }
 }
 
-namespace
-{
+namespace {
 // A text converts to a number only when it is one as a whole (blanks around it
 // allowed), unlike Val, which takes a leading number.
 double textToNumber(const QString &s)

@@ -4,7 +4,6 @@
 #include "core/globals.h"
 #include "settings/papersizes.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -14,12 +13,11 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
-namespace settings
-{
+namespace settings {
 
-namespace
-{
+namespace {
 constexpr int kDescriptionLength = 50;
 constexpr int kNumberLength = 5;
 
@@ -29,6 +27,11 @@ constexpr const char *kBoxCaptions[labelNumberBoxCount] = {
     "Labels Across:", "Labels Down:", "Label Height:",   "Label Width:",
     "Top Margin:",    "Left Margin",  "Horizontal Gap:", "Vertical Gap:",
 };
+
+int boxLength(int box)
+{
+    return box == BoxDescription ? kDescriptionLength : kNumberLength;
+}
 
 QPushButton *makeButton(const QString &caption, QWidget *parent)
 {
@@ -53,14 +56,17 @@ frmLabelMaintenance::frmLabelMaintenance(QWidget *owner) : QDialog(owner)
     showBoxes();
 }
 
-frmLabelMaintenance::~frmLabelMaintenance() { m_logic.unload(); }
+frmLabelMaintenance::~frmLabelMaintenance()
+{
+    m_logic.unload();
+}
 
 void frmLabelMaintenance::buildControls()
 {
     for (int box = 0; box < labelBoxCount; ++box) {
         Custom[box] = new QLineEdit(this);
         Custom[box]->setObjectName(QStringLiteral("Custom(%1)").arg(box));
-        Custom[box]->setMaxLength(box == BoxDescription ? kDescriptionLength : kNumberLength);
+        Custom[box]->setMaxLength(boxLength(box));
         Custom[box]->installEventFilter(this);
     }
     cmbPaperSize = new QComboBox(this);
@@ -144,9 +150,14 @@ void frmLabelMaintenance::readBoxes()
 
 void frmLabelMaintenance::showBoxes()
 {
-    for (int box = 0; box < labelBoxCount; ++box)
-        if (Custom[box]->text() != m_logic.boxes.Custom[box])
-            Custom[box]->setText(m_logic.boxes.Custom[box]);
+    for (int box = 0; box < labelBoxCount; ++box) {
+        const QString &text = m_logic.boxes.Custom[box];
+        // The length limits are for typing: a stored value longer than the
+        // limit (0.1875) is shown whole, so saving it back loses no digits.
+        Custom[box]->setMaxLength(std::max<int>(boxLength(box), text.size()));
+        if (Custom[box]->text() != text)
+            Custom[box]->setText(text);
+    }
     const QString &paper = m_logic.boxes.paperText;
     if (cmbPaperSize->currentText() != paper) {
         cmbPaperSize->setCurrentIndex(cmbPaperSize->findText(paper, Qt::MatchExactly));
@@ -165,11 +176,26 @@ void frmLabelMaintenance::run(void (LabelMaintenance::*step)())
     showBoxes();
 }
 
-void frmLabelMaintenance::cmdNext_Click() { run(&LabelMaintenance::next); }
-void frmLabelMaintenance::cmdPrev_Click() { run(&LabelMaintenance::previous); }
-void frmLabelMaintenance::cmdAdd_Click() { run(&LabelMaintenance::add); }
-void frmLabelMaintenance::cmdUpdate_Click() { run(&LabelMaintenance::update); }
-void frmLabelMaintenance::cmdDelete_Click() { run(&LabelMaintenance::remove); }
+void frmLabelMaintenance::cmdNext_Click()
+{
+    run(&LabelMaintenance::next);
+}
+void frmLabelMaintenance::cmdPrev_Click()
+{
+    run(&LabelMaintenance::previous);
+}
+void frmLabelMaintenance::cmdAdd_Click()
+{
+    run(&LabelMaintenance::add);
+}
+void frmLabelMaintenance::cmdUpdate_Click()
+{
+    run(&LabelMaintenance::update);
+}
+void frmLabelMaintenance::cmdDelete_Click()
+{
+    run(&LabelMaintenance::remove);
+}
 
 void frmLabelMaintenance::cmdSave_Click()
 {
@@ -180,7 +206,10 @@ void frmLabelMaintenance::cmdSave_Click()
     }
 }
 
-void frmLabelMaintenance::cmdExit_Click() { close(); }
+void frmLabelMaintenance::cmdExit_Click()
+{
+    close();
+}
 
 void frmLabelMaintenance::showEvent(QShowEvent *event)
 {
@@ -190,13 +219,6 @@ void frmLabelMaintenance::showEvent(QShowEvent *event)
         m_activated = true;
         QTimer::singleShot(0, this, [this] { run(&LabelMaintenance::activate); });
     }
-}
-
-void frmLabelMaintenance::closeEvent(QCloseEvent *event)
-{
-    // The close box drops what was typed, as Exit does.
-    event->accept();
-    QDialog::closeEvent(event);
 }
 
 void frmLabelMaintenance::keyPressEvent(QKeyEvent *event)

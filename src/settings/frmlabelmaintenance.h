@@ -11,11 +11,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace settings
-{
+namespace settings {
 
-class frmLabelMaintenance : public QDialog
-{
+class frmLabelMaintenance : public QDialog {
     Q_OBJECT
 public:
     explicit frmLabelMaintenance(QWidget *owner = nullptr);
@@ -51,16 +49,16 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Exit and the close box both end here.
     void done(int result) override;
 
 private:
     void buildControls();
     void setKeyboardOrder();
-    void readBoxes();  // the controls' texts into the logic
-    void showBoxes();  // the logic's texts and button states into the controls
+    void readBoxes(); // the controls' texts into the logic
+    void showBoxes(); // the logic's texts and button states into the controls
     void run(void (LabelMaintenance::*step)());
 
     LabelMaintenance m_logic;

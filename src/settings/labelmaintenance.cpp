@@ -3,14 +3,12 @@
 #include "gui/messages.h"
 #include "runtime/error.h"
 
-namespace settings
-{
+namespace settings {
 
 const QString kMustAddLabel = QStringLiteral("You must add a new label or exit.");
 const QString kMustAddLabelAfterDelete = QStringLiteral("You must add a new label or exit");
 
-namespace
-{
+namespace {
 const QString kWarning = QStringLiteral("WARNING");
 
 QString openFailureText(LabelStyles::OpenResult result, const QString &path,
@@ -46,7 +44,10 @@ bool LabelMaintenance::load(const QString &databasePath)
     return false;
 }
 
-void LabelMaintenance::unload() { m_styles.close(); }
+void LabelMaintenance::unload()
+{
+    m_styles.close();
+}
 
 bool LabelMaintenance::guarded(const QString &what, const std::function<void()> &step)
 {
@@ -61,8 +62,7 @@ bool LabelMaintenance::guarded(const QString &what, const std::function<void()> 
 
 void LabelMaintenance::showCurrent()
 {
-    guarded(QStringLiteral("The label style could not be read"),
-            [this] { m_styles.show(boxes); });
+    guarded(QStringLiteral("The label style could not be read"), [this] { m_styles.show(boxes); });
 }
 
 void LabelMaintenance::startNewStyle()
@@ -82,8 +82,7 @@ void LabelMaintenance::activate()
         startNewStyle();
         return;
     }
-    if (guarded(QStringLiteral("The label styles could not be read"),
-                [this] { m_styles.first(); }))
+    if (guarded(QStringLiteral("The label styles could not be read"), [this] { m_styles.first(); }))
         showCurrent();
 }
 
@@ -105,7 +104,10 @@ void LabelMaintenance::previous()
         showCurrent();
 }
 
-void LabelMaintenance::add() { startNewStyle(); }
+void LabelMaintenance::add()
+{
+    startNewStyle();
+}
 
 void LabelMaintenance::update()
 {
@@ -120,8 +122,8 @@ void LabelMaintenance::save()
         return;
     if (const auto bad = firstBadNumberBox(boxes)) {
         m_refusedBox = *bad;
-        gui::MsgBox(QStringLiteral("%1 must be a number.").arg(labelCaption(*bad)),
-                    gui::vbOKOnly, kWarning);
+        gui::MsgBox(QStringLiteral("%1 must be a number.").arg(labelCaption(*bad)), gui::vbOKOnly,
+                    kWarning);
         return;
     }
     const bool rewrite = m_rewriteOnSave && !m_styles.isEmpty();

@@ -9,11 +9,9 @@
 #include <QString>
 #include <functional>
 
-namespace settings
-{
+namespace settings {
 
-class LabelMaintenance
-{
+class LabelMaintenance {
 public:
     enum class State { Opened, Editing, Saved };
 
@@ -55,7 +53,7 @@ private:
 };
 
 // Texts of the dialog's messages.
-extern const QString kMustAddLabel;          // at opening on an empty table
+extern const QString kMustAddLabel;            // at opening on an empty table
 extern const QString kMustAddLabelAfterDelete; // after the last row went
 
 } // namespace settings

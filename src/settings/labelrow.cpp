@@ -7,17 +7,16 @@
 #include <cmath>
 #include <limits>
 
-namespace settings
-{
+namespace settings {
 
-namespace
-{
+namespace {
 constexpr const char *kColumns[labelBoxCount] = {
-    "Across",     "Down",           "Height",       "Width",            "Top Margin",
-    "Left Margin", "Horizontal Gap", "Vertical Gap", "Label Description",
+    "Across",         "Down",         "Height",
+    "Width",          "Top Margin",   "Left Margin",
+    "Horizontal Gap", "Vertical Gap", "Label Description",
 };
 constexpr const char *kCaptions[labelBoxCount] = {
-    "Labels Across", "Labels Down",    "Label Height", "Label Width",      "Top Margin",
+    "Labels Across", "Labels Down",    "Label Height", "Label Width",       "Top Margin",
     "Left Margin",   "Horizontal Gap", "Vertical Gap", "Label Description",
 };
 
@@ -48,8 +47,14 @@ double paperCode(const rt::Value &value)
 }
 } // namespace
 
-QString labelColumn(int box) { return QString::fromLatin1(kColumns[box]); }
-QString labelCaption(int box) { return QString::fromLatin1(kCaptions[box]); }
+QString labelColumn(int box)
+{
+    return QString::fromLatin1(kColumns[box]);
+}
+QString labelCaption(int box)
+{
+    return QString::fromLatin1(kCaptions[box]);
+}
 
 std::optional<float> labelNumber(const QString &text)
 {

@@ -5,13 +5,11 @@
 #include <array>
 #include <optional>
 
-namespace db
-{
+namespace db {
 class Recordset;
 }
 
-namespace settings
-{
+namespace settings {
 
 // Box numbers: Custom(0) to Custom(7) hold numbers, Custom(8) the name.
 enum LabelBox : int {

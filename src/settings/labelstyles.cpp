@@ -4,11 +4,9 @@
 
 #include <QFileInfo>
 
-namespace settings
-{
+namespace settings {
 
-namespace
-{
+namespace {
 const QString kTable = QStringLiteral("Report - Labels");
 const QString kQuery =
     QStringLiteral("SELECT * FROM [Report - Labels] ORDER BY [Label Description]");
@@ -51,7 +49,10 @@ void LabelStyles::close()
     m_db.reset();
 }
 
-bool LabelStyles::isEmpty() const { return !m_set || (m_set->isBOF() && m_set->isEOF()); }
+bool LabelStyles::isEmpty() const
+{
+    return !m_set || (m_set->isBOF() && m_set->isEOF());
+}
 
 void LabelStyles::first()
 {
@@ -79,7 +80,10 @@ void LabelStyles::previous()
         m_set->MoveFirst();
 }
 
-void LabelStyles::show(LabelBoxes &boxes) const { readLabelRow(*m_set, boxes); }
+void LabelStyles::show(LabelBoxes &boxes) const
+{
+    readLabelRow(*m_set, boxes);
+}
 
 void LabelStyles::store(const LabelBoxes &boxes)
 {

@@ -9,11 +9,9 @@
 #include <QString>
 #include <memory>
 
-namespace settings
-{
+namespace settings {
 
-class LabelStyles
-{
+class LabelStyles {
 public:
     enum class OpenResult { Opened, MissingDatabase, NotADatabase, MissingTable, Failed };
 
@@ -30,7 +28,7 @@ public:
     void next();
     void previous();
 
-    void show(LabelBoxes &boxes) const; // the current row into the boxes
+    void show(LabelBoxes &boxes) const;    // the current row into the boxes
     void append(const LabelBoxes &boxes);  // a new row, which becomes current
     void rewrite(const LabelBoxes &boxes); // the current row, which stays current
     // Deletes the current row and moves to the one after it, or to the first

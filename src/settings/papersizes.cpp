@@ -1,10 +1,8 @@
 #include "settings/papersizes.h"
 
-namespace settings
-{
+namespace settings {
 
-namespace
-{
+namespace {
 constexpr PaperSize kPaperSizes[paperSizeCount] = {
     {"Letter, 8 1/2 x 11 in.", 1},
     {"Letter Small, 8 1/2 x 11 in.", 2},
@@ -27,7 +25,10 @@ constexpr PaperSize kPaperSizes[paperSizeCount] = {
 };
 } // namespace
 
-const PaperSize *paperSizes() { return kPaperSizes; }
+const PaperSize *paperSizes()
+{
+    return kPaperSizes;
+}
 
 QStringList paperSizeNames()
 {

@@ -7,8 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace settings
-{
+namespace settings {
 
 struct PaperSize {
     const char *name;

@@ -4,12 +4,10 @@
 #include <gtest/gtest.h>
 #include <map>
 
-namespace
-{
+namespace {
 
 // Boxes of a canvas by index: width and height in cells.
-class FakeBoxes : public core::FieldBoxSizes
-{
+class FakeBoxes : public core::FieldBoxSizes {
 public:
     std::map<int, std::pair<float, float>> boxes;
     float boxWidth(int index) const override { return find(index).first; }
@@ -25,8 +23,7 @@ private:
     }
 };
 
-class CalcFieldTwipsTest : public ::testing::Test
-{
+class CalcFieldTwipsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {

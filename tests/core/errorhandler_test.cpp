@@ -10,15 +10,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 
 const QString systemTitle = QStringLiteral("********** SYSTEM ERROR **********");
 
 // A program folder of its own, a fixed clock, and a pause that passes time
 // at once while counting it.
-class ErrorHandlerTest : public ::testing::Test
-{
+class ErrorHandlerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {

@@ -5,8 +5,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 
 constexpr double screenW = 12000, screenH = 9000; // 800 x 600 pixels
 

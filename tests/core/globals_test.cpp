@@ -3,8 +3,7 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 
 TEST(InitGlobals, ProgramFolderEndsInOneSlash)
 {

@@ -7,8 +7,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 
 struct KeyCase {
     std::int16_t key;

@@ -13,15 +13,13 @@
 #include <map>
 #include <vector>
 
-namespace
-{
+namespace {
 
 using rt::Value;
 
 // An updatable recordset in memory with the engine's move rules, counting its
 // writes; the first column holds a unique key.
-class MemoryRecordset : public db::Recordset
-{
+class MemoryRecordset : public db::Recordset {
 public:
     struct Column {
         QString name;

@@ -7,8 +7,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 
 struct Seen {
     QString text, title;

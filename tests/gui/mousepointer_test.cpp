@@ -4,8 +4,7 @@
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 
 TEST(MousePointer, HourglassDoesNotStack)
 {

@@ -4,8 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 
 int errorOf(double (*f)(const QString &), const QString &text)
 {
@@ -22,9 +21,7 @@ struct DateCase {
     double serial; // of DateTimeValue
 };
 
-class DateTimeValueAccepts : public testing::TestWithParam<DateCase>
-{
-};
+class DateTimeValueAccepts : public testing::TestWithParam<DateCase> {};
 
 TEST_P(DateTimeValueAccepts, GivesTheSerial)
 {

@@ -6,8 +6,7 @@
 #include <cmath>
 #include <vector>
 
-namespace
-{
+namespace {
 
 struct TextCase {
     double number;

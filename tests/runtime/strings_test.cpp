@@ -4,8 +4,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 
 int errorOf(const std::function<void()> &f)
 {

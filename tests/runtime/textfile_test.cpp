@@ -9,14 +9,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-namespace
-{
+namespace {
 
 using rt::TextFile;
 using Mode = rt::TextFile::Mode;
 
-class TextFileTest : public testing::Test
-{
+class TextFileTest : public testing::Test {
 protected:
     QString path(const QString &name) const { return dir.filePath(name); }
 

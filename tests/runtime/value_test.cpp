@@ -6,8 +6,7 @@
 #include <functional>
 #include <vector>
 
-namespace
-{
+namespace {
 
 int errorOf(const std::function<void()> &f)
 {

@@ -18,11 +18,9 @@ using namespace settings;
 using labeltest::LabelDatabase;
 using labeltest::Rows;
 
-namespace
-{
+namespace {
 
-class FormTest : public ::testing::Test
-{
+class FormTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -44,7 +42,8 @@ protected:
     {
         QTimer::singleShot(0, [step] {
             QTimer::singleShot(0, [step] {
-                auto *dialog = qobject_cast<frmLabelMaintenance *>(QApplication::activeModalWidget());
+                auto *dialog =
+                    qobject_cast<frmLabelMaintenance *>(QApplication::activeModalWidget());
                 ASSERT_NE(dialog, nullptr);
                 step(*dialog);
             });
@@ -75,13 +74,12 @@ TEST_F(FormTest, ControlsCarryTheirNamesCaptionsAndLimits)
     for (QLabel *label : form.findChildren<QLabel *>())
         captions << label->text();
     for (const char *caption :
-         {"Label Description:", "Labels Across:", "Label Height:", "Top Margin:",
-          "Horizontal Gap:", "Labels Down:", "Label Width:", "Left Margin", "Vertical Gap:",
-          "Paper Size:"})
+         {"Label Description:", "Labels Across:", "Label Height:", "Top Margin:", "Horizontal Gap:",
+          "Labels Down:", "Label Width:", "Left Margin", "Vertical Gap:", "Paper Size:"})
         EXPECT_TRUE(captions.contains(caption)) << caption;
 
     form.show();
-    QList<QPushButton *> bar{form.cmdNext, form.cmdPrev,   form.cmdAdd, form.cmdUpdate,
+    QList<QPushButton *> bar{form.cmdNext,   form.cmdPrev, form.cmdAdd, form.cmdUpdate,
                              form.cmdDelete, form.cmdSave, form.cmdExit};
     QStringList barText;
     for (QPushButton *button : bar) {
@@ -89,10 +87,10 @@ TEST_F(FormTest, ControlsCarryTheirNamesCaptionsAndLimits)
         EXPECT_TRUE(button->isEnabled());
         EXPECT_FALSE(button->autoDefault());
     }
-    EXPECT_EQ(barText, QStringList({"<<Next", "Prev>>", "Add", "Update", "Delete", "Save", "Exit"}));
-    EXPECT_TRUE(std::is_sorted(bar.begin(), bar.end(), [](QPushButton *a, QPushButton *b) {
-        return a->x() < b->x();
-    }));
+    EXPECT_EQ(barText,
+              QStringList({"<<Next", "Prev>>", "Add", "Update", "Delete", "Save", "Exit"}));
+    EXPECT_TRUE(std::is_sorted(bar.begin(), bar.end(),
+                               [](QPushButton *a, QPushButton *b) { return a->x() < b->x(); }));
 
     // Keyboard order follows the Tab chain from the description box.
     QList<QWidget *> expected{form.Custom[8]};
@@ -141,6 +139,7 @@ TEST_F(FormTest, ButtonsDriveTheStylesAndTheirStates)
     form.cmdNext->click();
     EXPECT_EQ(form.Custom[8]->text(), "Bravo");
     EXPECT_EQ(form.Custom[3]->text(), "2.625");
+    EXPECT_EQ(form.Custom[5]->text(), "0.1875"); // longer than a box takes when typed
     form.cmdUpdate->click();
     EXPECT_EQ(editingButtons(form), (std::vector<bool>{false, false, false, true}));
     form.Custom[3]->setText("2.75");
@@ -150,6 +149,7 @@ TEST_F(FormTest, ButtonsDriveTheStylesAndTheirStates)
 
     form.cmdAdd->click();
     EXPECT_EQ(form.Custom[8]->text(), "");
+    EXPECT_EQ(form.Custom[5]->maxLength(), 5);
     EXPECT_EQ(form.cmbPaperSize->currentText(), "Envelope #9, 3 7/8 x 8 7/8 in.");
     form.Custom[8]->setText("Hand typed");
     form.Custom[0]->setText("abc");
@@ -167,8 +167,8 @@ TEST_F(FormTest, ButtonsDriveTheStylesAndTheirStates)
     EXPECT_EQ(form.Custom[8]->text(), "Alpha");
     form.cmdExit->click();
 
-    EXPECT_EQ(fixture.rows(), (Rows{"Bravo|2|10|1|2.75|.5|.1875|.125|0|19",
-                                    "Alpha|3|7|1.5|4|.25|.25|0|0|5"}));
+    EXPECT_EQ(fixture.rows(),
+              (Rows{"Bravo|2|10|1|2.75|.5|.1875|.125|0|19", "Alpha|3|7|1.5|4|.25|.25|0|0|5"}));
 }
 
 TEST_F(FormTest, ShownModallyItOpensOnTheFirstStyleAndExitStoresNothing)

@@ -13,15 +13,16 @@
 #include <vector>
 
 // Readable QStrings in failure messages.
-inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
-
-namespace labeltest
+inline void PrintTo(const QString &text, std::ostream *os)
 {
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace labeltest {
 
 using Rows = std::vector<std::string>;
 
-class LabelDatabase
-{
+class LabelDatabase {
 public:
     explicit LabelDatabase(bool withTable = true)
     {
@@ -78,8 +79,8 @@ public:
 
     static QString numberColumn(int i)
     {
-        static const char *columns[] = {"Across",     "Down",        "Height",
-                                        "Width",      "Top Margin",  "Left Margin",
+        static const char *columns[] = {"Across",         "Down",        "Height",
+                                        "Width",          "Top Margin",  "Left Margin",
                                         "Horizontal Gap", "Vertical Gap"};
         return QString::fromLatin1(columns[i]);
     }

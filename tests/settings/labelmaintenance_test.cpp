@@ -9,8 +9,7 @@ using namespace settings;
 using labeltest::LabelDatabase;
 using labeltest::Rows;
 
-namespace
-{
+namespace {
 
 struct Buttons {
     bool add, update, del, save;
@@ -26,8 +25,7 @@ constexpr Buttons kOpenedButtons{true, true, true, true};
 constexpr Buttons kEditingButtons{false, false, false, true};
 constexpr Buttons kSavedButtons{true, true, true, false};
 
-class LabelMaintenanceTest : public ::testing::Test
-{
+class LabelMaintenanceTest : public ::testing::Test {
 protected:
     // Rows are added out of name order, so browsing shows the sort.
     void SetUp() override
@@ -153,9 +151,9 @@ TEST_F(LabelMaintenanceTest, UpdateThenSaveChangesTheShownStyleWithoutACopy)
     EXPECT_EQ(shown(), "Charlie"); // still browsing from where Bravo stands
 
     dialog.unload();
-    EXPECT_EQ(fixture.rows(), (Rows{"Bravo|2|10|1|4.25|.5|.1875|.125|0|7",
-                                    "Alpha|3|7|1.5|4|.25|.25|0|0|5",
-                                    "Charlie|1|20|.5|3|0|0|0|0|0"}));
+    EXPECT_EQ(fixture.rows(),
+              (Rows{"Bravo|2|10|1|4.25|.5|.1875|.125|0|7", "Alpha|3|7|1.5|4|.25|.25|0|0|5",
+                    "Charlie|1|20|.5|3|0|0|0|0|0"}));
 }
 
 TEST_F(LabelMaintenanceTest, SaveWithoutUpdateOrAddAppendsWhatIsShown)
@@ -186,9 +184,9 @@ TEST_F(LabelMaintenanceTest, DeleteAfterSaveRemovesTheSavedStyleNotAnOlderNamesa
     EXPECT_EQ(dialog.boxes.Custom[BoxWidth], "4");
 
     dialog.unload();
-    EXPECT_EQ(fixture.rows(), (Rows{"Bravo|2|10|1|2.625|.5|.1875|.125|0|1",
-                                    "Alpha|3|7|1.5|4|.25|.25|0|0|5",
-                                    "Charlie|1|20|.5|3|0|0|0|0|0"}));
+    EXPECT_EQ(fixture.rows(),
+              (Rows{"Bravo|2|10|1|2.625|.5|.1875|.125|0|1", "Alpha|3|7|1.5|4|.25|.25|0|0|5",
+                    "Charlie|1|20|.5|3|0|0|0|0|0"}));
 }
 
 TEST_F(LabelMaintenanceTest, DeleteAnsweredNoKeepsEverything)
@@ -288,8 +286,8 @@ TEST(LabelMaintenanceOpen, ADatabaseThatCannotServeIsToldAndNothingOpens)
         {withoutTable.path, QString("The database \"%1\" has no table \"Report - Labels\", so it "
                                     "holds no label styles.")
                                 .arg(withoutTable.path)},
-        {garbage, QString("The file \"%1\" is not a database, so it holds no label styles.")
-                      .arg(garbage)},
+        {garbage,
+         QString("The file \"%1\" is not a database, so it holds no label styles.").arg(garbage)},
     };
     for (const Case &c : cases) {
         gui::ScopedMessages messages;

@@ -13,9 +13,17 @@ TEST(LabelRow, NumberBoxesAcceptOnlyWholeNumbers)
         std::optional<float> number;
     };
     const Case cases[] = {
-        {"", 0.0f},     {"   ", 0.0f},  {"2.625", 2.625f}, {" 3 ", 3.0f},
-        {"-1", -1.0f},  {".5", 0.5f},   {"1E2", 100.0f},   {"8.5ab", std::nullopt},
-        {"abc", std::nullopt}, {"1,5x", std::nullopt}, {"9E99", std::nullopt},
+        {"", 0.0f},
+        {"   ", 0.0f},
+        {"2.625", 2.625f},
+        {" 3 ", 3.0f},
+        {"-1", -1.0f},
+        {".5", 0.5f},
+        {"1E2", 100.0f},
+        {"8.5ab", std::nullopt},
+        {"abc", std::nullopt},
+        {"1,5x", std::nullopt},
+        {"9E99", std::nullopt},
     };
     for (const Case &c : cases)
         EXPECT_EQ(labelNumber(QString::fromLatin1(c.text)), c.number) << c.text;
@@ -40,8 +48,8 @@ TEST(LabelRow, WritesEachBoxIntoItsColumnAndReadsItBack)
     typed.paperText = "Legal, 8 1/2 x 14 in.";
     {
         auto database = db::Database::open(fixture.path);
-        auto set = database->openRecordset(
-            "SELECT * FROM [Report - Labels] ORDER BY [Label Description]");
+        auto set =
+            database->openRecordset("SELECT * FROM [Report - Labels] ORDER BY [Label Description]");
         set->AddNew();
         writeLabelRow(*set, typed);
         set->Update();
@@ -62,13 +70,14 @@ TEST(LabelRow, PaperOutsideTheListKeepsThePreviousNameAndMissingValuesShowEmpty)
     fixture.add("Odd paper|1|2|3|4|5|6|7|8|9");
     auto database = db::Database::open(fixture.path);
     database->execute("INSERT INTO [Report - Labels] ([Label Description]) VALUES ('Bare')");
-    auto set = database->openRecordset(
-        "SELECT * FROM [Report - Labels] ORDER BY [Label Description]");
+    auto set =
+        database->openRecordset("SELECT * FROM [Report - Labels] ORDER BY [Label Description]");
     LabelBoxes boxes;
     boxes.paperText = "Tabloid, 11 x 17 in.";
     for (; !set->isEOF(); set->MoveNext()) {
         readLabelRow(*set, boxes);
-        EXPECT_EQ(boxes.paperText, "Tabloid, 11 x 17 in.") << boxes.Custom[BoxDescription].toStdString();
+        EXPECT_EQ(boxes.paperText, "Tabloid, 11 x 17 in.")
+            << boxes.Custom[BoxDescription].toStdString();
     }
     set->MoveFirst();
     readLabelRow(*set, boxes);

@@ -6,7 +6,8 @@ using namespace settings;
 
 TEST(PaperSizes, ListsTheEighteenCodesInOrder)
 {
-    const std::vector<int> expected{1, 2, 3, 4, 5, 6, 7, 16, 19, 20, 21, 22, 23, 37, 38, 39, 40, 41};
+    const std::vector<int> expected{1,  2,  3,  4,  5,  6,  7,  16, 19,
+                                    20, 21, 22, 23, 37, 38, 39, 40, 41};
     std::vector<int> codes;
     for (int i = 0; i < paperSizeCount; ++i)
         codes.push_back(paperSizes()[i].code);
@@ -40,9 +41,9 @@ TEST(PaperSizes, OnlyAnExactNameGivesACode)
     };
     const Case cases[] = {
         {"Envelope #10, 4 1/8 x 9 1/2 in.", 20},
-        {"Envelope #10, 4 1/8 x 9 1/2", 0},     // the options dialog's wording
-        {"Letter, 8 1/2 x 11in.", 0},           // one blank missing
-        {"letter, 8 1/2 x 11 in.", 0},          // case differs
+        {"Envelope #10, 4 1/8 x 9 1/2", 0}, // the options dialog's wording
+        {"Letter, 8 1/2 x 11in.", 0},       // one blank missing
+        {"letter, 8 1/2 x 11 in.", 0},      // case differs
         {"German Std Fanfold, 8 1/2 x 12 in.", 0},
         {" Legal, 8 1/2 x 14 in.", 0},
         {"", 0},
