@@ -7,6 +7,7 @@
 #include "setup/asktablefields.h"
 #include "setup/asktablerelation.h"
 #include "setup/catalogtables.h"
+#include "setup/frmrptwizard.h"
 #include "setup/wizardmessages.h"
 
 #include <QStringList>
@@ -145,6 +146,14 @@ void CheckDatabaseforReportData(const CatalogueCheckContext &context)
         context.showLabelStyles();
     else
         showLabelStylesDialog();
+}
+
+void CheckDatabaseforReportData(std::shared_ptr<db::Database> &reportDb)
+{
+    CatalogueCheckContext context;
+    context.reportDb = &reportDb;
+    context.wizard = &RptWizard();
+    CheckDatabaseforReportData(context);
 }
 
 } // namespace setup

@@ -24,5 +24,7 @@ void showLabelStylesDialog();
 
 // Reads the path from ReportOptions.DatabasePath(1). Messages go through gui::MsgBox.
 void CheckDatabaseforReportData(const CatalogueCheckContext &context);
+// The same with the program's wizard dialog and label styles dialog.
+void CheckDatabaseforReportData(std::shared_ptr<db::Database> &reportDb);
 
 } // namespace setup

@@ -41,7 +41,9 @@ void FieldWizard::run()
 {
     WizardPosition at{FieldQuestion::Table};
     while (at.question != FieldQuestion::Done) {
-        AnsweredQuestion step{at, m_working};
+        AnsweredQuestion step;
+        step.at = at;
+        step.before = m_working;
         try {
             const Reply reply = ask(at);
             if (reply.answer == AnswerBack && at.question != FieldQuestion::Table) {

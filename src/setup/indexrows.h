@@ -10,7 +10,8 @@
 
 namespace setup {
 
-// Field codes from here up mean page headings and special fields, never a catalogue item.
+// Field codes from here up are no data fields on a report (9000 to 9006 are the special
+// fields), so no catalogue item may get one.
 constexpr int FirstReservedId = 900;
 
 struct IndexRow {

@@ -18,16 +18,33 @@ struct WizardReply {
     QString choice1; // Next: the entries chosen in the two lists
     QString choice2;
 
-    static WizardReply yes() { return {Kind::Yes}; }
-    static WizardReply no() { return {Kind::No}; }
-    static WizardReply back() { return {Kind::Back}; }
-    static WizardReply close() { return {Kind::Close}; }
+    static WizardReply yes() { return make(Kind::Yes); }
+    static WizardReply no() { return make(Kind::No); }
+    static WizardReply back() { return make(Kind::Back); }
+    static WizardReply close() { return make(Kind::Close); }
     // Next with the answer box as the question left it (its default).
-    static WizardReply next() { return {Kind::Next}; }
-    static WizardReply type(const QString &text) { return {Kind::Next, true, text}; }
+    static WizardReply next() { return make(Kind::Next); }
+    static WizardReply type(const QString &text)
+    {
+        WizardReply r = make(Kind::Next);
+        r.typed = true;
+        r.text = text;
+        return r;
+    }
     static WizardReply choose(const QString &first, const QString &second = QString())
     {
-        return {Kind::Next, false, QString(), first, second};
+        WizardReply r = make(Kind::Next);
+        r.choice1 = first;
+        r.choice2 = second;
+        return r;
+    }
+
+private:
+    static WizardReply make(Kind kind)
+    {
+        WizardReply r;
+        r.kind = kind;
+        return r;
     }
 };
 
