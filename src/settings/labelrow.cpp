@@ -82,8 +82,11 @@ void readLabelRow(const db::Recordset &row, LabelBoxes &boxes)
     LabelBoxes read = boxes;
     for (int box = 0; box < labelBoxCount; ++box)
         read.Custom[box] = boxText(row.field(labelColumn(box)));
-    if (const auto name = paperNameForCode(paperCode(row.field(QStringLiteral("Paper Size")))))
-        read.paperText = *name;
+    // A code outside the list shows no paper, not the previous row's: the
+    // combo's text is what Save writes back, and it must not move one
+    // style's paper onto another.
+    read.paperText =
+        paperNameForCode(paperCode(row.field(QStringLiteral("Paper Size")))).value_or(QString());
     boxes = read;
 }
 

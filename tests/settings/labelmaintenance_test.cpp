@@ -3,6 +3,7 @@
 #include "settings/labelmaintenance.h"
 
 #include <QFile>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace settings;
@@ -110,13 +111,17 @@ TEST_F(LabelMaintenanceTest, BrowsingStopsAtEitherEnd)
     EXPECT_EQ(buttonsOf(dialog), kOpenedButtons);
 }
 
-TEST_F(LabelMaintenanceTest, PaperOutsideTheListKeepsTheNameShownBefore)
+TEST_F(LabelMaintenanceTest, PaperOutsideTheListShowsNoPaperAndSavesBackAsNone)
 {
     opened();
     dialog.next(); // Bravo: Letter
     dialog.next(); // Charlie: 0
     EXPECT_EQ(shown(), "Charlie");
-    EXPECT_EQ(dialog.boxes.paperText, "Letter, 8 1/2 x 11 in.");
+    EXPECT_EQ(dialog.boxes.paperText, "");
+    dialog.update();
+    dialog.save();
+    const auto rows = fixture.rows();
+    EXPECT_NE(std::find(rows.begin(), rows.end(), "Charlie|1|20|.5|3|0|0|0|0|0"), rows.end());
 }
 
 TEST_F(LabelMaintenanceTest, AddedStyleGoesBehindTheOthersAndKeepsThePaperShown)

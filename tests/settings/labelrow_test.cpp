@@ -63,7 +63,7 @@ TEST(LabelRow, WritesEachBoxIntoItsColumnAndReadsItBack)
     EXPECT_EQ(fixture.rows(), labeltest::Rows{"It's mine|1|2|3|4|5|6|7|.5|5"});
 }
 
-TEST(LabelRow, PaperOutsideTheListKeepsThePreviousNameAndMissingValuesShowEmpty)
+TEST(LabelRow, PaperOutsideTheListAndMissingValuesShowEmpty)
 {
     LabelDatabase fixture;
     fixture.add("Zero paper|1|2|3|4|5|6|7|8|0");
@@ -76,8 +76,7 @@ TEST(LabelRow, PaperOutsideTheListKeepsThePreviousNameAndMissingValuesShowEmpty)
     boxes.paperText = "Tabloid, 11 x 17 in.";
     for (; !set->isEOF(); set->MoveNext()) {
         readLabelRow(*set, boxes);
-        EXPECT_EQ(boxes.paperText, "Tabloid, 11 x 17 in.")
-            << boxes.Custom[BoxDescription].toStdString();
+        EXPECT_EQ(boxes.paperText, "") << boxes.Custom[BoxDescription].toStdString();
     }
     set->MoveFirst();
     readLabelRow(*set, boxes);
