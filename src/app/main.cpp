@@ -1,4 +1,5 @@
 #include "core/frmstockcodetable.h"
+#include "designer/showcustomreport.h"
 
 #include <QApplication>
 
@@ -8,7 +9,10 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Marlowick"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
 
-    // The start-up form closes itself; the program ends with its last window.
+    // "Reports" closes the start-up form and opens the designer; the
+    // designer's "Exit" brings a new start-up form. The program ends with
+    // whichever of the two is closed last.
+    core::frmStockCodeTable::setShowDesigner([] { designer::showCustomReport(); });
     auto *startForm = new core::frmStockCodeTable(core::frmStockCodeTable::defaultDatabasePath());
     startForm->setAttribute(Qt::WA_DeleteOnClose);
     startForm->show();

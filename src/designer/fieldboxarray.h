@@ -1,0 +1,53 @@
+#pragma once
+// The control array of field boxes Pic: element 0 is the template and is
+// never a field; elements are created by number from the template (hidden)
+// and destroyed by number. Creating one that exists, or reaching one that
+// does not, is an error.
+#include "core/calcfieldtwips.h"
+
+#include <map>
+
+namespace designer {
+
+class Canvas;
+class FieldBox;
+
+enum FieldBoxError : int {
+    ErrNoSuchElement = 340,     // "Control array element 'n' doesn't exist"
+    ErrAlreadyLoaded = 360,     // "Object already loaded"
+    ErrDesignTimeElement = 362, // "Can't unload controls created at design time"
+};
+
+class FieldBoxArray {
+public:
+    // Makes the template Pic(0) on the canvas.
+    explicit FieldBoxArray(Canvas *canvas);
+
+    FieldBox &Item(int index) const; // error 340 when not loaded
+    FieldBox &operator()(int index) const { return Item(index); }
+    bool exists(int index) const;
+    int UBound() const; // the largest loaded number
+    int loadedCount() const { return int(m_boxes.size()); }
+
+    // Error 360 when loaded, 340 for a negative number.
+    FieldBox &Load(int index);
+    // Error 340 when not loaded, 362 for the template.
+    void Unload(int index);
+
+private:
+    Canvas *m_canvas;
+    std::map<int, FieldBox *> m_boxes; // owned by the canvas as its children
+};
+
+// The boxes' drawn sizes for CalcFieldTwips.
+class PicBoxSizes : public core::FieldBoxSizes {
+public:
+    explicit PicBoxSizes(const FieldBoxArray &boxes) : m_boxes(boxes) {}
+    float boxWidth(int index) const override;
+    float boxHeight(int index) const override;
+
+private:
+    const FieldBoxArray &m_boxes;
+};
+
+} // namespace designer

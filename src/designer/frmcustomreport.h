@@ -1,0 +1,121 @@
+#pragma once
+// The designer window: menus, toolbars and palette along the top, the canvas
+// with its field boxes and scroll bars, the progress panel of a report run
+// and the common dialog. Its variables live in a CustomReportState that
+// outlives the widgets, so closing the window and opening it again keeps them.
+#include "core/calcfieldtwips.h"
+#include "designer/customreportstate.h"
+#include "designer/designermenus.h"
+#include "gui/commondialog.h"
+#include "setup/cataloguecheck.h"
+
+#include <QMainWindow>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class QFrame;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QScrollBar;
+
+namespace designer {
+
+class Canvas;
+class FieldBoxArray;
+class PicBoxSizes;
+class ProgressPanel;
+class Toolbar;
+
+enum UnloadMode : int {
+    vbFormControlMenu = 0, // the user closed the window from its frame
+    vbFormCode = 1,        // the program unloaded it
+};
+
+// What the window reaches beyond itself; tests replace these.
+struct CustomReportServices {
+    // The catalogue check; empty: the set-up's own.
+    std::function<void(const setup::CatalogueCheckContext &)> catalogueCheck;
+    // The wizard's question dialog; null: the program's one.
+    setup::WizardDialog *wizard = nullptr;
+    // Shows the label styles dialog; empty: the program's own.
+    std::function<void()> showLabelStyles;
+    // The folder the first activation takes as the program folder; empty:
+    // the executable's.
+    QString programFolder;
+    // The start-up form's database for "Exit"; empty: the default sample.
+    QString startFormDatabase;
+};
+CustomReportServices &customReportServices();
+
+class frmCustomReport : public QMainWindow {
+    Q_OBJECT
+public:
+    // Loads the window (Form_Load) over the given variables.
+    explicit frmCustomReport(CustomReportState &state = customReportState(),
+                             QWidget *parent = nullptr);
+    ~frmCustomReport() override;
+
+    CustomReportState &state() { return m_state; }
+    FieldBoxArray &Pic() const { return *m_pic; }
+    // The boxes' sizes in cells, for CalcFieldTwips.
+    const core::FieldBoxSizes &boxSizes() const;
+
+    QWidget *client; // the client area: 9660 x 6135 twips
+    std::array<QMenu *, 3> Main{};
+    std::array<QAction *, 10> File{};
+    std::array<QAction *, 3> Edt{};
+    std::array<QAction *, 2> Ins{};
+    std::array<QFrame *, 16> ColorPic{};
+    Toolbar *Toolbar1;
+    std::array<Toolbar *, 3> Toolbar3{};
+    Toolbar *Toolbar2;
+    Toolbar *Toolbar4;
+    Canvas *Picture2;
+    QScrollBar *HScroll1;
+    QScrollBar *VScroll1;
+    ProgressPanel *Picture1;
+    QProgressBar *Gauge1;
+    std::array<QLabel *, 3> Lbl{};
+    QPushButton *CanRptCmd;
+    gui::CommonDialog CM1;
+
+    // The catalogue check of the report database, over this window's ReportDb.
+    void CheckDatabaseforReportData();
+
+public slots:
+    void Form_Load();
+    void Form_Activate();
+    void Form_KeyPress(std::int16_t &KeyAscii);
+    void Form_MouseMove();
+    void Picture2_MouseMove();
+    void Form_QueryUnload(int &Cancel, int UnloadMode);
+    void File_Click(int Index);
+    void CanRptCmd_Click();
+    void NewReportLayout();
+    void SizeCanvasToPage();
+
+protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildControls();
+    void buildPalette();
+    void buildToolbars();
+    void buildScrollArea();
+    void placeScrollBars();
+    void pressOrientationFromPrinter();
+    bool isFirstKeyReceiver(QObject *watched) const;
+    void unloadByProgram();
+
+    CustomReportState &m_state;
+    std::unique_ptr<FieldBoxArray> m_pic;
+    std::unique_ptr<PicBoxSizes> m_boxSizes;
+    bool m_unloadingByProgram = false;
+};
+
+} // namespace designer

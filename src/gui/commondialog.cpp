@@ -1,0 +1,165 @@
+#include "gui/commondialog.h"
+
+#include "gui/printer.h"
+#include "runtime/error.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+
+namespace gui {
+namespace {
+
+bool isPattern(const QString &fileName)
+{
+    return fileName.contains(u'*') || fileName.contains(u'?');
+}
+
+bool showFileDialog(DialogKind kind, CommonDialogProperties &p)
+{
+    QFileDialog dialog(QApplication::activeWindow(), p.DialogTitle, p.InitDir);
+    dialog.setAcceptMode(kind == DialogKind::Save ? QFileDialog::AcceptSave
+                                                  : QFileDialog::AcceptOpen);
+    // The reader, not the dialog, reports a file that is not there.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(qtNameFilters(p.Filter));
+    dialog.setDefaultSuffix(p.DefaultExt);
+    if (!(p.Flags & cdlOFNOverwritePrompt))
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!p.FileName.isEmpty() && !isPattern(p.FileName))
+        dialog.selectFile(p.FileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    p.FileName = dialog.selectedFiles().constFirst();
+    p.InitDir = dialog.directory().absolutePath();
+    return true;
+}
+
+bool showFontDialog(CommonDialogProperties &p)
+{
+    QFont initial(p.FontName);
+    if (p.FontSize > 0)
+        initial.setPointSizeF(p.FontSize);
+    initial.setBold(p.FontBold);
+    initial.setItalic(p.FontItalic);
+    initial.setUnderline(p.FontUnderline);
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, initial, QApplication::activeWindow());
+    if (!ok)
+        return false;
+    p.FontName = chosen.family();
+    p.FontSize = float(chosen.pointSizeF());
+    p.FontBold = chosen.bold();
+    p.FontItalic = chosen.italic();
+    p.FontUnderline = chosen.underline();
+    return true;
+}
+
+bool showPrinterDialog(CommonDialogProperties &p)
+{
+    QPrinter &device = printer().device();
+    if (p.Flags & cdlPDPrintSetup) {
+        QPageSetupDialog dialog(&device, QApplication::activeWindow());
+        return dialog.exec() == QDialog::Accepted;
+    }
+    QPrintDialog dialog(&device, QApplication::activeWindow());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+class QtCommonDialogs : public CommonDialogBackend {
+public:
+    bool show(DialogKind kind, CommonDialogProperties &p) override
+    {
+        switch (kind) {
+        case DialogKind::Open:
+        case DialogKind::Save:
+            return showFileDialog(kind, p);
+        case DialogKind::Font:
+            return showFontDialog(p);
+        case DialogKind::Printer:
+            return showPrinterDialog(p);
+        }
+        return false;
+    }
+};
+
+std::unique_ptr<CommonDialogBackend> &slot()
+{
+    static std::unique_ptr<CommonDialogBackend> backend = std::make_unique<QtCommonDialogs>();
+    return backend;
+}
+
+} // namespace
+
+CommonDialogBackend &commonDialogBackend()
+{
+    return *slot();
+}
+
+std::unique_ptr<CommonDialogBackend>
+setCommonDialogBackend(std::unique_ptr<CommonDialogBackend> replacement)
+{
+    std::unique_ptr<CommonDialogBackend> previous = std::move(slot());
+    slot() = replacement ? std::move(replacement) : std::make_unique<QtCommonDialogs>();
+    return previous;
+}
+
+QStringList qtNameFilters(const QString &filter)
+{
+    QStringList filters;
+    const QStringList parts = filter.split(u'|');
+    for (qsizetype i = 0; i < parts.size(); i += 2) {
+        const QString description = parts[i].trimmed();
+        const QString pattern = i + 1 < parts.size() ? parts[i + 1].trimmed() : QString();
+        if (description.isEmpty() && pattern.isEmpty())
+            continue;
+        if (pattern.isEmpty() || description.contains(u'('))
+            filters << description;
+        else
+            filters << description + QStringLiteral(" (") + QString(pattern).replace(u';', u' ') +
+                           u')';
+    }
+    return filters;
+}
+
+void CommonDialog::ShowOpen()
+{
+    showDialog(DialogKind::Open);
+}
+
+void CommonDialog::ShowSave()
+{
+    showDialog(DialogKind::Save);
+}
+
+void CommonDialog::ShowFont()
+{
+    showDialog(DialogKind::Font);
+}
+
+void CommonDialog::ShowPrinter()
+{
+    showDialog(DialogKind::Printer);
+}
+
+void CommonDialog::showDialog(DialogKind kind)
+{
+    // The back end works on a copy, so a cancel leaves every property as it was.
+    CommonDialogProperties answer = m_p;
+    if (commonDialogBackend().show(kind, answer)) {
+        m_p = answer;
+        return;
+    }
+    if (m_cancelError)
+        rt::raise(rt::ErrCommonDialogCancel, QStringLiteral("Cancel was selected."));
+}
+
+bool isDialogCancel(const std::exception &error)
+{
+    const auto *runtime = dynamic_cast<const rt::RuntimeError *>(&error);
+    return runtime && runtime->number() == rt::ErrCommonDialogCancel;
+}
+
+} // namespace gui
