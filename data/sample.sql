@@ -187,4 +187,62 @@ INSERT INTO [Stock Detail] VALUES ('FAK-10', 'F02-05', 'Shieldwell Safety Produc
 INSERT INTO [Stock Detail] VALUES ('HINGE-BRS-75', 'G01-01', 'Various (clearance stock)', '20240329', '202401111000', NULL, 1, NULL, 0, 0, 4.8, 0.18, 2.0, NULL);
 INSERT INTO [Stock Detail] VALUES ('TORCH-FILAM', 'G01-02', 'Various (clearance stock)', '20240401', '202402281215', NULL, 1, NULL, 0, 1, 5.67, 0.35, 1.8, 'Heavy item. Store on the lower shelf and use the trolley for orders over ten units.');
 
+-- The report catalogue, so that the sample opens in the designer without the set-up wizard.
+-- The tables are written as the catalogue check creates them, and the rows are what the
+-- wizard writes for the sample's answers when run from the program folder (hence the plain
+-- "sample.mdb" in the path columns, which nothing reads); tests/setup/samplecatalogue_test.cpp
+-- keeps them so.
+CREATE TABLE "Report - Index" ("ID" SMALLINT, "Database" TEXT(255) COLLATE NOCASE, "Field" TEXT(50) COLLATE NOCASE, "Table" TEXT(50) COLLATE NOCASE, "Text" TEXT(50) COLLATE NOCASE, "Default Length" SMALLINT, "Mask" TEXT(50) COLLATE NOCASE, "Numeric" YESNO, "Is Text Date" YESNO, "Formula Flag" YESNO, "Alias Name" TEXT(50) COLLATE NOCASE, "Function Code" SMALLINT, "Parameter 1" TEXT(50) COLLATE NOCASE, "Parameter 2" TEXT(50) COLLATE NOCASE, "Parameter 3" TEXT(50) COLLATE NOCASE);
+
+CREATE TABLE "Report - Relation" ("Database1" TEXT(120) COLLATE NOCASE, "Database2" TEXT(120) COLLATE NOCASE, "Table1" TEXT(50) COLLATE NOCASE, "Table2" TEXT(50) COLLATE NOCASE, "Field1" TEXT(50) COLLATE NOCASE, "Field2" TEXT(50) COLLATE NOCASE);
+
+CREATE TABLE "Report - Labels" ("Label Description" TEXT(50) COLLATE NOCASE, "Left Margin" SINGLE, "Top Margin" SINGLE, "Height" SINGLE, "Width" SINGLE, "Across" SINGLE, "Down" SINGLE, "Horizontal Gap" SINGLE, "Vertical Gap" SINGLE, "Paper Size" SMALLINT);
+
+INSERT INTO [Report - Index] VALUES (1, 'sample.mdb', 'Account #', 'Account Table', 'Account Number', 7, ' ', 0, 0, 0, ' ', 0, ' ', ' ', ' ');
+INSERT INTO [Report - Index] VALUES (2, 'sample.mdb', 'Account Description', 'Account Table', 'Account Description', 30, ' ', 0, 0, 0, ' ', 0, ' ', ' ', ' ');
+INSERT INTO [Report - Index] VALUES (3, 'sample.mdb', 'Department', 'Account Table', 'Department', 20, ' ', 0, 0, 0, ' ', 0, ' ', ' ', ' ');
+INSERT INTO [Report - Index] VALUES (4, 'sample.mdb', 'Budget', 'Account Table', 'Budget', 14, '###,###,##0.00', 1, 0, 0, ' ', 0, ' ', ' ', ' ');
+INSERT INTO [Report - Index] VALUES (5, 'sample.mdb', 'Opened', 'Account Table', 'Date Opened (mm/dd/yyyy)', 10, 'mm/dd/yyyy', 0, 0, 0, ' ', 0, ' ', ' ', ' ');
+INSERT INTO [Report - Index] VALUES (6, 'sample.mdb', 'Opened', 'Account Table', 'Date Opened (mmmm dd, yyyy)', 18, 'mmmm dd, yyyy', 0, 0, 0, ' ', 0, ' ', ' ', ' ');
+INSERT INTO [Report - Index] VALUES (7, 'sample.mdb', 'Active', 'Account Table', 'Active Account', 5, ' ', 0, 0, 0, ' ', 0, ' ', ' ', ' ');
+INSERT INTO [Report - Index] VALUES (8, 'sample.mdb', 'Stock Code', 'Stock Code Table', 'Stock Code', 15, ' ', 0, 0, 0, ' ', 0, ' ', ' ', ' ');
+INSERT INTO [Report - Index] VALUES (9, 'sample.mdb', 'Stock Code', 'Stock Code Table', 'Stock Code Prefix', 4, ' ', 0, 0, 1, 'StockPrefix', 3, ' 4', '  ', '  ');
+INSERT INTO [Report - Index] VALUES (10, 'sample.mdb', 'Stock Code Description', 'Stock Code Table', 'Stock Description', 30, ' ', 0, 0, 0, ' ', 0, ' ', ' ', ' ');
+INSERT INTO [Report - Index] VALUES (11, 'sample.mdb', 'Quantity On Hand', 'Stock Code Table', 'Quantity On Hand', 11, '###,###,##0', 1, 0, 0, ' ', 0, ' ', ' ', ' ');
+INSERT INTO [Report - Index] VALUES (12, 'sample.mdb', 'Quantity On Hand', 'Stock Code Table', 'Number of Stock Items', 11, '###,###,##0', 1, 0, 1, 'StockCount', 5, '  ', '  ', '  ');
+INSERT INTO [Report - Index] VALUES (13, 'sample.mdb', 'Total Cost', 'Stock Code Table', 'Total Cost', 14, '###,###,##0.00', 1, 0, 0, ' ', 0, ' ', ' ', ' ');
+INSERT INTO [Report - Index] VALUES (14, 'sample.mdb', 'Total Cost', 'Stock Code Table', 'Sum of Total Cost', 14, '###,###,##0.00', 1, 0, 1, 'SumTotalCost', 4, '  ', '  ', '  ');
+INSERT INTO [Report - Index] VALUES (15, 'sample.mdb', 'Account #', 'Stock Code Table', 'Account Number', 7, ' ', 0, 0, 0, ' ', 0, ' ', ' ', ' ');
+INSERT INTO [Report - Index] VALUES (16, 'sample.mdb', 'Stock Code', 'Stock Detail', 'Stock Code', 15, ' ', 0, 0, 0, ' ', 0, ' ', ' ', ' ');
+INSERT INTO [Report - Index] VALUES (17, 'sample.mdb', 'Bin', 'Stock Detail', 'Bin Location', 6, ' ', 0, 0, 0, ' ', 0, ' ', ' ', ' ');
+INSERT INTO [Report - Index] VALUES (18, 'sample.mdb', 'Supplier', 'Stock Detail', 'Supplier', 255, ' ', 0, 0, 0, ' ', 0, ' ', ' ', ' ');
+INSERT INTO [Report - Index] VALUES (19, 'sample.mdb', 'Last Count', 'Stock Detail', 'Last Counted (mm/dd/yyyy)', 10, 'mm/dd/yyyy', 0, 1, 0, ' ', 0, ' ', ' ', ' ');
+INSERT INTO [Report - Index] VALUES (20, 'sample.mdb', 'Last Count', 'Stock Detail', 'Last Counted (mmmm dd, yyyy)', 18, 'mmmm dd, yyyy', 0, 1, 0, ' ', 0, ' ', ' ', ' ');
+INSERT INTO [Report - Index] VALUES (21, 'sample.mdb', 'Last Received', 'Stock Detail', 'Last Received (mm/dd/yyyy)', 10, 'mm/dd/yyyy', 0, 1, 0, ' ', 0, ' ', ' ', ' ');
+INSERT INTO [Report - Index] VALUES (22, 'sample.mdb', 'Last Received', 'Stock Detail', 'Last Received (mm/dd/yyyy hh:mm)', 16, 'mm/dd/yyyy hh:mm', 0, 1, 0, ' ', 0, ' ', ' ', ' ');
+INSERT INTO [Report - Index] VALUES (23, 'sample.mdb', 'Last Sold', 'Stock Detail', 'Last Sold (mm/dd/yyyy)', 10, 'mm/dd/yyyy', 0, 0, 0, ' ', 0, ' ', ' ', ' ');
+INSERT INTO [Report - Index] VALUES (24, 'sample.mdb', 'Last Sold', 'Stock Detail', 'Last Sold (mm/dd/yyyy hh:mm)', 16, 'mm/dd/yyyy hh:mm', 0, 0, 0, ' ', 0, ' ', ' ', ' ');
+INSERT INTO [Report - Index] VALUES (25, 'sample.mdb', 'Taxable', 'Stock Detail', 'Taxable', 5, ' ', 0, 0, 0, ' ', 0, ' ', ' ', ' ');
+INSERT INTO [Report - Index] VALUES (26, 'sample.mdb', 'Lead Days', 'Stock Detail', 'Lead Time (Days)', 11, '###,###,##0', 1, 0, 0, ' ', 0, ' ', ' ', ' ');
+INSERT INTO [Report - Index] VALUES (27, 'sample.mdb', 'Reorder Level', 'Stock Detail', 'Reorder Level', 11, '###,###,##0', 1, 0, 0, ' ', 0, ' ', ' ', ' ');
+INSERT INTO [Report - Index] VALUES (28, 'sample.mdb', 'Units Sold YTD', 'Stock Detail', 'Units Sold Year to Date', 11, '###,###,##0', 1, 0, 0, ' ', 0, ' ', ' ', ' ');
+INSERT INTO [Report - Index] VALUES (29, 'sample.mdb', 'Unit Price', 'Stock Detail', 'Unit Price', 16, '###,###,##0.0000', 1, 0, 0, ' ', 0, ' ', ' ', ' ');
+INSERT INTO [Report - Index] VALUES (30, 'sample.mdb', 'Weight Kg', 'Stock Detail', 'Weight (kg)', 15, '###,###,##0.000', 1, 0, 0, ' ', 0, ' ', ' ', ' ');
+INSERT INTO [Report - Index] VALUES (31, 'sample.mdb', 'Markup', 'Stock Detail', 'Markup', 14, '###,###,##0.00', 1, 0, 0, ' ', 0, ' ', ' ', ' ');
+INSERT INTO [Report - Index] VALUES (32, 'sample.mdb', 'Notes', 'Stock Detail', 'Notes', 50, ' ', 0, 0, 0, ' ', 0, ' ', ' ', ' ');
+
+INSERT INTO [Report - Relation] VALUES ('sample.mdb', 'sample.mdb', 'Account Table', 'Stock Code Table', 'Account #', 'Account #');
+INSERT INTO [Report - Relation] VALUES ('sample.mdb', 'sample.mdb', 'Stock Code Table', 'Stock Detail', 'Stock Code', 'Stock Code');
+
+-- Common label sheets; lengths in inches. A4 has no code among the paper sizes offered, so
+-- its sheets keep paper size 0.
+INSERT INTO [Report - Labels] VALUES ('Address 1 x 2-5/8 in, 3 x 10 (Letter)', 0.1875, 0.5, 1, 2.625, 3, 10, 0.125, 0, 1);
+INSERT INTO [Report - Labels] VALUES ('Address 1 x 4 in, 2 x 10 (Letter)', 0.15625, 0.5, 1, 4, 2, 10, 0.1875, 0, 1);
+INSERT INTO [Report - Labels] VALUES ('Address 1-1/3 x 4 in, 2 x 7 (Letter)', 0.15625, 0.83, 1.3333, 4, 2, 7, 0.1875, 0, 1);
+INSERT INTO [Report - Labels] VALUES ('Shipping 2 x 4 in, 2 x 5 (Letter)', 0.15625, 0.5, 2, 4, 2, 5, 0.1875, 0, 1);
+INSERT INTO [Report - Labels] VALUES ('Shipping 3-1/3 x 4 in, 2 x 3 (Letter)', 0.15625, 0.5, 3.3333, 4, 2, 3, 0.1875, 0, 1);
+INSERT INTO [Report - Labels] VALUES ('Return Address 1/2 x 1-3/4 in, 4 x 20 (Letter)', 0.28125, 0.5, 0.5, 1.75, 4, 20, 0.3125, 0, 1);
+INSERT INTO [Report - Labels] VALUES ('Address 63.5 x 38.1 mm, 3 x 7 (A4)', 0.28, 0.6, 1.5, 2.5, 3, 7, 0.1, 0, 0);
+INSERT INTO [Report - Labels] VALUES ('Address 99.1 x 38.1 mm, 2 x 7 (A4)', 0.18, 0.6, 1.5, 3.9, 2, 7, 0.1, 0, 0);
+
 COMMIT;

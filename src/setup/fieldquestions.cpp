@@ -9,6 +9,17 @@
 namespace setup {
 
 namespace {
+// A memo has no defined size: it is shown as wide as the widest text the
+// catalogue itself keeps, so its field box is never zero wide.
+constexpr std::int16_t memoDisplayWidth = 50;
+
+std::int16_t textDisplayWidth(const db::FieldDef &field)
+{
+    return field.type == db::dbMemo ? memoDisplayWidth : rt::toInteger16(field.size);
+}
+} // namespace
+
+namespace {
 
 const QString FieldMaskLabel = QStringLiteral("Field Mask:");
 
@@ -181,7 +192,7 @@ WizardPosition FieldWizard::answerTableFields(const WizardPosition &at, const Re
         m_working.mask = QStringLiteral(" ") + typed;
         IndexRow row = plainRow(at.field);
         row.text = m_working.description;
-        row.defaultLength = rt::toInteger16(fieldAt(at.field).size);
+        row.defaultLength = textDisplayWidth(fieldAt(at.field));
         row.mask = m_working.mask;
         write(row, reply, step);
         return {FieldQuestion::Formula, at.field};

@@ -292,18 +292,14 @@ TEST_F(DesignerWindow, ShowingTheWindowActivatesItOnce)
     w.close();
 }
 
-TEST_F(DesignerWindow, TheRealCheckOpensTheSampleDatabase)
+TEST_F(DesignerWindow, TheRealCheckOpensTheConfiguredSampleWithoutAQuestion)
 {
-    // The sample has no catalogue: declining the first question ends the check
-    // with the database open in the window.
     designer::customReportServices().catalogueCheck = nullptr;
-    messages->queueAnswer(gui::vbNo);
     frmCustomReport w;
     w.Form_Activate();
     ASSERT_NE(w.state().ReportDb, nullptr);
     EXPECT_EQ(w.state().ReportDb->name(), folder.samplePath());
-    ASSERT_EQ(messages->calls().size(), 1u);
-    EXPECT_EQ(messages->calls()[0].title, QStringLiteral("ALTER DATABASE?"));
+    EXPECT_TRUE(messages->calls().empty());
 }
 
 TEST_F(DesignerWindow, NewLayoutUnloadsTheBoxesOfTheRecords)

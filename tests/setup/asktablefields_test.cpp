@@ -110,7 +110,7 @@ TEST_F(TableFields, EveryRoadOfTwoTablesGivesTheRowsOfItsAnswers)
             formulaRow(2, "Code", "Items", "Code Middle", 4, " ", false, "Code", 1, " 3", " 4"),
             plainRow(3, "Made", "Items", "Made(mm/dd/yyyy)", 10, "mm/dd/yyyy", false, true),
             plainRow(4, "Made", "Items", "Made()", 0, "", false, true),
-            plainRow(5, "Notes", "Items", "Notes", 0, " ", false),
+            plainRow(5, "Notes", "Items", "Notes", 50, " ", false),
             formulaRow(6, "Notes", "Items", "Note End", 5, " ", false, "NoteEnd", 2, " 5"),
             plainRow(7, "Active", "Items", "Active", 5, " ", false),
             plainRow(8, "Received", "Items", "Received (mm/dd/yyyy)", 10, "mm/dd/yyyy", false),
