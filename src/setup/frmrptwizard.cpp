@@ -1,5 +1,7 @@
 #include "setup/frmrptwizard.h"
 
+#include "setup/wizardpictures.h"
+
 #include "core/formplacement.h"
 #include "gui/twips.h"
 
@@ -46,6 +48,7 @@ void frmRptWizard::buildControls()
     placeTwips(Picture1, 120, 120, 2190, 2310);
     Picture1->setFrameShape(QFrame::Box);
     Picture1->setFocusPolicy(Qt::TabFocus);
+    Picture1->setPixmap(wizardIllustration(Picture1->contentsRect().size()));
 
     lblExplaination = new QLabel(this);
     placeTwips(lblExplaination, 2520, 120, 3855, 2295);
@@ -63,6 +66,7 @@ void frmRptWizard::buildControls()
     PicLink = new QLabel(this);
     placeTwips(PicLink, 3480, 2880, 645, 360);
     PicLink->setFrameShape(QFrame::Box);
+    PicLink->setPixmap(linkPicture(PicLink->contentsRect().size()));
     cmbTable2 = new QComboBox(this);
     placeTwips(cmbTable2, 4200, 2880, 2295, 315);
 
