@@ -6,19 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include "support/error_number.h"
+
 namespace {
 
 using designer::FieldBoxArray;
 
-int errorOf(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const rt::RuntimeError &e) {
-        return e.number();
-    }
-    return 0;
-}
+using testsupport::errorOf;
 
 struct Boxes : ::testing::Test {
     Boxes()

@@ -4,17 +4,11 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "support/error_number.h"
+
 namespace {
 
-int errorOf(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const rt::RuntimeError &e) {
-        return e.number();
-    }
-    return 0;
-}
+using testsupport::errorOf;
 
 TEST(Trim, RemovesBlanksButNotTabsOrLineEnds)
 {

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+
+#include "support/error_number.h"
 #include <unistd.h>
 
 namespace {
@@ -41,15 +43,7 @@ protected:
         return lines;
     }
 
-    static int errorOf(const std::function<void()> &f)
-    {
-        try {
-            f();
-        } catch (const rt::RuntimeError &e) {
-            return e.number();
-        }
-        return 0;
-    }
+    static int errorOf(const std::function<void()> &f) { return testsupport::errorOf(f); }
 
     QTemporaryDir dir;
 };

@@ -3,20 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "support/error_number.h"
+
 #include <functional>
 #include <vector>
 
 namespace {
 
-int errorOf(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const rt::RuntimeError &e) {
-        return e.number();
-    }
-    return 0;
-}
+using testsupport::errorOf;
 
 TEST(Value, IntegerConversionRoundsHalvesToEven)
 {
