@@ -114,6 +114,13 @@ void Database::appendTableDef(const TableDef &def)
 
 std::unique_ptr<Recordset> Database::openRecordset(const QString &source, int type, int options)
 {
+    std::unique_ptr<Recordset> recordset = openUntied(source, type, options);
+    recordset->tieTo(m_open);
+    return recordset;
+}
+
+std::unique_ptr<Recordset> Database::openUntied(const QString &source, int type, int options)
+{
     const Connection &connection = live();
     const bool statement = isSelectStatement(source);
     if (type == dbOpenTable) {
@@ -187,6 +194,7 @@ int Database::execute(const QString &sql)
 
 void Database::close()
 {
+    *m_open = false;
     m_connection.reset();
 }
 

@@ -51,10 +51,12 @@ public:
 private:
     Database() = default;
     const Connection &live() const; // 3420 once closed
+    std::unique_ptr<Recordset> openUntied(const QString &source, int type, int options);
     std::unique_ptr<Recordset> openDynaset(const QString &sql, int options);
     std::shared_ptr<Connection> m_connection;
     QString m_name;
     bool m_readOnly = false;
+    std::shared_ptr<bool> m_open = std::make_shared<bool>(true); // shared with its recordsets
 };
 
 using DatabasePtr = std::shared_ptr<Database>;

@@ -5,6 +5,8 @@
 #include "db/sqlquote.h"
 #include "db/sqltokenizer.h"
 
+#include <QSet>
+
 namespace db {
 
 namespace {
@@ -28,13 +30,136 @@ public:
 
     QString run()
     {
-        m_out.reserve(m_sql.size() + 16);
         for (m_i = 0; m_i < m_tokens.size(); ++m_i)
-            append(translateToken(m_tokens[m_i]));
-        return m_out;
+            m_chunks.append(chunkOf(m_tokens[m_i], translateToken(m_tokens[m_i])));
+        qsizetype at = 0;
+        bool closed = false;
+        return joinLevel(at, false, closed);
     }
 
 private:
+    // A translated token and what it means to the & operator, whose operands
+    // reach as far as the tokens that bind less tightly than it does.
+    struct Chunk {
+        enum Role { Space, Amp, Open, Close, Boundary, Atom };
+        QString text;
+        Role role;
+    };
+
+    Chunk chunkOf(const SqlToken &t, const QString &text) const
+    {
+        if (t.kind == SqlToken::Space)
+            return {text, Chunk::Space};
+        if (t.kind == SqlToken::Symbol && t.closed) {
+            if (t.text(m_sql) == u"&")
+                return {text, Chunk::Amp};
+            if (text == u"(")
+                return {text, Chunk::Open};
+            if (text == u")")
+                return {text, Chunk::Close};
+            if (operandBoundaries().contains(text))
+                return {text, Chunk::Boundary};
+        }
+        if (t.kind == SqlToken::Word && operandBoundaries().contains(text.trimmed().toUpper()))
+            return {text, Chunk::Boundary};
+        return {text, Chunk::Atom};
+    }
+
+    // Comparisons, logic, list separators and clause words: none of them can
+    // stand inside an operand of &.
+    static const QSet<QString> &operandBoundaries()
+    {
+        static const QSet<QString> words = {
+            u","_qs,      u";"_qs,       u"="_qs,      u"<>"_qs,       u"<"_qs,      u">"_qs,
+            u"<="_qs,     u">="_qs,      u"!="_qs,     u"=="_qs,       u"AND"_qs,    u"OR"_qs,
+            u"NOT"_qs,    u"XOR"_qs,     u"EQV"_qs,    u"IMP"_qs,      u"LIKE"_qs,   u"IS"_qs,
+            u"IN"_qs,     u"BETWEEN"_qs, u"SELECT"_qs, u"DISTINCT"_qs, u"ALL"_qs,    u"WHERE"_qs,
+            u"FROM"_qs,   u"ON"_qs,      u"AS"_qs,     u"HAVING"_qs,   u"BY"_qs,     u"GROUP"_qs,
+            u"ORDER"_qs,  u"SET"_qs,     u"WHEN"_qs,   u"THEN"_qs,     u"ELSE"_qs,   u"END"_qs,
+            u"CASE"_qs,   u"VALUES"_qs,  u"INTO"_qs,   u"UPDATE"_qs,   u"DELETE"_qs, u"INSERT"_qs,
+            u"JOIN"_qs,   u"INNER"_qs,   u"LEFT"_qs,   u"RIGHT"_qs,    u"OUTER"_qs,  u"UNION"_qs,
+            u"ESCAPE"_qs, u"ASC"_qs,     u"DESC"_qs,   u"LIMIT"_qs,    u"TOP"_qs,    u"COLLATE"_qs,
+            u"ISNULL"_qs, u"NOTNULL"_qs,
+        };
+        return words;
+    }
+
+    // Joins the chunks of one bracket level, up to its closing bracket when
+    // nested. A run joined by & becomes one mw_concat call, so that numbers
+    // take the runtime's text form, Null counts as empty text, and
+    // arithmetic binds tighter than & as it did (SQLite's || binds tightest).
+    QString joinLevel(qsizetype &at, bool nested, bool &closed)
+    {
+        QString out;
+        QList<Chunk> run;
+        while (at < m_chunks.size()) {
+            const Chunk &p = m_chunks[at++];
+            if (p.role == Chunk::Close && nested) {
+                closed = true;
+                flushRun(out, run);
+                return out;
+            }
+            if (p.role == Chunk::Open) {
+                bool innerClosed = false;
+                const QString inner = joinLevel(at, true, innerClosed);
+                run.append({p.text + inner + (innerClosed ? u")"_qs : QString()), Chunk::Atom});
+            } else if (p.role == Chunk::Boundary || p.role == Chunk::Close) {
+                flushRun(out, run);
+                append(out, p.text);
+            } else {
+                run.append(p);
+            }
+        }
+        flushRun(out, run);
+        return out;
+    }
+
+    static void flushRun(QString &out, QList<Chunk> &run)
+    {
+        QStringList operands(1);
+        for (const Chunk &p : run) {
+            if (p.role == Chunk::Amp)
+                operands.append(QString());
+            else
+                append(operands.last(), p.text);
+        }
+        const QString joined = joinOperands(operands);
+        run.clear();
+        append(out, joined);
+    }
+
+    // The operands keep their outer blanks outside the call; an operand left
+    // empty means a broken statement, which SQLite then reports as it stands.
+    static QString joinOperands(const QStringList &operands)
+    {
+        if (operands.size() == 1)
+            return operands.first();
+        QStringList inner;
+        for (const QString &o : operands) {
+            if (o.trimmed().isEmpty())
+                return operands.join(u"||"_qs);
+            inner.append(o.trimmed());
+        }
+        return leadingBlanks(operands.first()) + u"mw_concat("_qs + inner.join(u", "_qs) + u")"_qs +
+               trailingBlanks(operands.last());
+    }
+
+    static QString leadingBlanks(const QString &s)
+    {
+        qsizetype n = 0;
+        while (n < s.size() && s[n].isSpace())
+            ++n;
+        return s.left(n);
+    }
+
+    static QString trailingBlanks(const QString &s)
+    {
+        qsizetype n = 0;
+        while (n < s.size() && s[s.size() - 1 - n].isSpace())
+            ++n;
+        return s.right(n);
+    }
+
     QString translateToken(const SqlToken &t)
     {
         const QStringView text = t.text(m_sql);
@@ -50,7 +175,7 @@ private:
             return stored ? sqlQuoteText(*stored) : text.toString();
         }
         case SqlToken::Symbol:
-            return text == u"&" ? u"||"_qs : text.toString();
+            return text == u"&" ? u"||"_qs : text.toString(); // || only where an operand is missing
         case SqlToken::Word:
             return translateWord(text.toString());
         default:
@@ -121,21 +246,21 @@ private:
 
     // SQLite reads -- and /* as comments; the original dialect has none, so
     // two operators written together are kept apart.
-    void append(const QString &chunk)
+    static void append(QString &out, const QString &chunk)
     {
-        if (!m_out.isEmpty() && !chunk.isEmpty()) {
-            const QChar last = m_out.back();
+        if (!out.isEmpty() && !chunk.isEmpty()) {
+            const QChar last = out.back();
             const QChar first = chunk.front();
             if ((last == u'-' && first == u'-') || (last == u'/' && first == u'*'))
-                m_out += u' ';
+                out += u' ';
         }
-        m_out += chunk;
+        out += chunk;
     }
 
     const QString &m_sql;
     const QList<SqlToken> m_tokens;
     qsizetype m_i = 0;
-    QString m_out;
+    QList<Chunk> m_chunks;
 };
 
 } // namespace

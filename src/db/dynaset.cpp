@@ -21,7 +21,7 @@ Dynaset::Dynaset(std::shared_ptr<Connection> connection, DynasetSource source)
 
 void Dynaset::checkOpen() const
 {
-    if (m_closed)
+    if (m_closed || databaseClosed())
         raiseDb(ErrObjectInvalid);
 }
 

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <memory>
 
 namespace db {
 
@@ -56,6 +57,21 @@ public:
     virtual bool NoMatch() const = 0;
 
     virtual void Close() = 0;
+
+    // Ties the recordset to the Database that opened it: once that Database is
+    // closed every use raises 3420, as the engine closed a database's
+    // recordsets with it. The shared connection itself stays until the last
+    // recordset on it is gone, so nothing is freed under a live statement.
+    void tieTo(std::shared_ptr<const bool> databaseOpen)
+    {
+        m_databaseOpen = std::move(databaseOpen);
+    }
+
+protected:
+    bool databaseClosed() const { return m_databaseOpen && !*m_databaseOpen; }
+
+private:
+    std::shared_ptr<const bool> m_databaseOpen;
 };
 
 } // namespace db

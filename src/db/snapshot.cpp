@@ -22,7 +22,7 @@ Snapshot::~Snapshot()
 
 void Snapshot::checkOpen() const
 {
-    if (m_closed)
+    if (m_closed || databaseClosed())
         raiseDb(ErrObjectInvalid);
 }
 

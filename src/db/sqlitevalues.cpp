@@ -1,6 +1,7 @@
 #include "db/sqlitevalues.h"
 
 #include "runtime/error.h"
+#include "runtime/numbers.h"
 #include "runtime/value.h"
 
 #include <cmath>
@@ -9,6 +10,10 @@ namespace db::sqlargs {
 
 QString text(sqlite3_value *v)
 {
+    // SQLite writes a stored 1.0 as "1.0"; the engine wrote every number in
+    // the runtime's form. An infinity has no such form and keeps SQLite's.
+    if (sqlite3_value_type(v) == SQLITE_FLOAT && std::isfinite(sqlite3_value_double(v)))
+        return rt::numberText(sqlite3_value_double(v));
     const auto *bytes = reinterpret_cast<const char *>(sqlite3_value_text(v));
     return QString::fromUtf8(bytes, sqlite3_value_bytes(v));
 }

@@ -6,6 +6,7 @@
 
 namespace db::sqlargs {
 
+// The text of an argument; a number is written in the runtime's form ("1", not "1.0").
 QString text(sqlite3_value *v);
 void resultText(sqlite3_context *ctx, const QString &s);
 void resultError(sqlite3_context *ctx, int errorNumber);

@@ -51,6 +51,23 @@ void len(sqlite3_context *ctx, int argc, sqlite3_value **argv)
     sqlite3_result_int64(ctx, sqlargs::text(argv[0]).size());
 }
 
+// The & operator: Null counts as an empty text, and only when every part is
+// Null is the result Null.
+void concat(sqlite3_context *ctx, int argc, sqlite3_value **argv)
+{
+    QString joined;
+    bool allNull = true;
+    for (int i = 0; i < argc; ++i) {
+        if (sqlite3_value_type(argv[i]) == SQLITE_NULL)
+            continue;
+        allNull = false;
+        joined += sqlargs::text(argv[i]);
+    }
+    if (allNull)
+        return sqlite3_result_null(ctx);
+    sqlargs::resultText(ctx, joined);
+}
+
 void add(sqlite3 *connection, const char *name, int argc,
          void (*fn)(sqlite3_context *, int, sqlite3_value **))
 {
@@ -69,6 +86,7 @@ void registerTextFunctions(sqlite3 *connection)
     add(connection, "ucase", 1, changeCase<true>);
     add(connection, "lcase", 1, changeCase<false>);
     add(connection, "len", 1, len);
+    add(connection, "mw_concat", -1, concat);
 }
 
 } // namespace db

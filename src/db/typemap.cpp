@@ -1,5 +1,6 @@
 #include "db/typemap.h"
 
+#include "db/sqlitevalues.h"
 #include "db/statement.h"
 #include "runtime/dates.h"
 #include "runtime/error.h"
@@ -112,8 +113,7 @@ rt::Value integerValue(sqlite3_int64 i)
 
 QString textOf(sqlite3_value *value)
 {
-    const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(value));
-    return QString::fromUtf8(text, sqlite3_value_bytes(value));
+    return sqlargs::text(value);
 }
 
 // A value of the column's type could not be made of what the file holds

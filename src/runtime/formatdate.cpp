@@ -61,16 +61,6 @@ int runLength(const Section &s, int i)
     return n;
 }
 
-bool matchesPlain(const Section &s, int i, QLatin1String word)
-{
-    if (i + int(word.size()) > s.size())
-        return false;
-    for (int k = 0; k < int(word.size()); ++k)
-        if (s[i + k].literal || s[i + k].c.toLower() != QLatin1Char(word[k]))
-            return false;
-    return true;
-}
-
 // Reads one run of a token letter; returns the characters used.
 int readRun(const Section &s, int i, QList<Token> &out)
 {
@@ -127,7 +117,7 @@ QList<Token> tokenize(const Section &s)
         bool matched = false;
         for (QLatin1String word :
              {QLatin1String("am/pm"), QLatin1String("a/p"), QLatin1String("ampm")}) {
-            if (matchesPlain(s, i, word)) {
+            if (startsWithPlain(s, i, word)) {
                 QString written;
                 for (int k = 0; k < int(word.size()); ++k)
                     written += s[i + k].c;
@@ -139,7 +129,7 @@ QList<Token> tokenize(const Section &s)
         }
         if (matched)
             continue;
-        if (matchesPlain(s, i, QLatin1String("ttttt"))) {
+        if (startsWithPlain(s, i, QLatin1String("ttttt"))) {
             out.append({Tok::LongTime, QString()});
             i += 5;
             continue;

@@ -24,7 +24,6 @@ QList<Section> splitSections(const QString &mask)
     return sections;
 }
 
-namespace {
 bool startsWithPlain(const Section &s, int i, QLatin1String word)
 {
     if (i + int(word.size()) > s.size())
@@ -35,6 +34,7 @@ bool startsWithPlain(const Section &s, int i, QLatin1String word)
     return true;
 }
 
+namespace {
 bool isDateToken(const Section &s, int i)
 {
     static const QString letters = QStringLiteral("dmyhnswqc");

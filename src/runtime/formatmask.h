@@ -19,6 +19,10 @@ using Section = QList<MaskChar>;
 // Cuts the mask at every ";" outside quotes and escapes.
 QList<Section> splitSections(const QString &mask);
 
+// Whether the section spells the lower-case word from i on, in characters the
+// engines read (a quoted "AM/PM" is literal text, not the token).
+bool startsWithPlain(const Section &s, int i, QLatin1String word);
+
 // What a section asks for: digit placeholders make it a number section, date
 // and time tokens a date section, @ & < > ! a text section; anything else is
 // literal text only.

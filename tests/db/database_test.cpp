@@ -186,3 +186,33 @@ TEST_F(DatabaseTest, DatabasesOnOneFileShareAConnectionSoAWalkNeverDeadlocks)
     EXPECT_EQ(errorNumberOf([&] { reader->tableNames(); }), 3420);
     EXPECT_EQ(writer->tableNames(), QStringList{"Stock"});
 }
+
+// Closing a Database ends its own recordsets, not those of another Database
+// on the same file; a recordset that outlives its Database object stays usable.
+TEST_F(DatabaseTest, ClosingADatabaseEndsItsRecordsetsOnly)
+{
+    const QString file = makeDatabase("close.mdb", R"(
+        CREATE TABLE Stock (Code TEXT(10) COLLATE NOCASE, Qty LONG);
+        INSERT INTO Stock VALUES ('A', 1), ('B', 2);)");
+    auto closing = Database::open(file);
+    auto other = Database::open(file);
+    auto walk = closing->openRecordset("SELECT * FROM Stock", dbOpenSnapshot);
+    auto edits = closing->openRecordset("Stock", dbOpenDynaset);
+    auto table = closing->openRecordset("Stock", dbOpenTable);
+    auto kept = other->openRecordset("Stock", dbOpenDynaset);
+    closing->close();
+    for (db::Recordset *rs : {walk.get(), edits.get(), table.get()}) {
+        EXPECT_EQ(errorNumberOf([&] { rs->field("Code"); }), 3420);
+        EXPECT_EQ(errorNumberOf([&] { rs->MoveNext(); }), 3420);
+        EXPECT_EQ(errorNumberOf([&] { rs->RecordCount(); }), 3420);
+    }
+    EXPECT_EQ(errorNumberOf([&] { edits->AddNew(); }), 3420);
+    EXPECT_EQ(errorNumberOf([&] { edits->Update(); }), 3420);
+    kept->Edit();
+    kept->setField("Qty", rt::Value::longValue(7));
+    kept->Update();
+    EXPECT_EQ(kept->field("Qty").toLong(), 7);
+
+    auto orphan = Database::open(file)->openRecordset("SELECT Qty FROM Stock", dbOpenSnapshot);
+    EXPECT_EQ(orphan->field("Qty").toLong(), 7);
+}

@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Translation{"WHERE D < #12/31/1999 13:45#", "WHERE D < '1999-12-31 13:45:00'"},
                     Translation{"WHERE D = #2/30/2000#", "WHERE D = #2/30/2000#"},
                     Translation{"SELECT [First] & \" \" & [Last]",
-                                "SELECT \"First\" || ' ' || \"Last\""},
+                                "SELECT mw_concat(\"First\", ' ', \"Last\")"},
                     Translation{"WHERE A = True OR B = false", "WHERE A = 1 OR B = 0"},
                     Translation{"WHERE T.True = 1", "WHERE T.True = 1"},
                     Translation{"WHERE [T].[F] NOT LIKE 'A*'", "WHERE \"T\".\"F\" NOT LIKE 'A*'"},
@@ -66,6 +66,22 @@ INSTANTIATE_TEST_SUITE_P(
                     Translation{"SELECT DISTINCTROW A FROM T", "SELECT DISTINCT A FROM T"},
                     Translation{"SELECT 5--3, 6/*2", "SELECT 5- -3, 6/ *2"},
                     Translation{"SELECT StdDev(x), StDevP(x)", "SELECT StdDev(x), StDevP(x)"}));
+
+// The operands of & reach to the nearest comparison, logic word, comma or
+// bracket, so arithmetic inside them binds tighter; a missing operand leaves
+// the statement broken for SQLite to report.
+INSTANTIATE_TEST_SUITE_P(
+    Joining, DialectTranslation,
+    testing::Values(
+        Translation{"SELECT A + 1 & 'x' AS [J], B FROM T WHERE C & D = 'ab' AND E",
+                    "SELECT mw_concat(A + 1, 'x') AS \"J\", B FROM T WHERE mw_concat(C, D) = "
+                    "'ab' AND E"},
+        Translation{"WHERE (A & (B & C)) LIKE 'x*'",
+                    "WHERE (mw_concat(A, (mw_concat(B, C)))) LIKE 'x*'"},
+        Translation{"SELECT Left$(A & B, 2) & Mid$(C, 1)",
+                    "SELECT mw_concat(mw_left(mw_concat(A, B), 2), mw_mid(C, 1))"},
+        Translation{"SELECT & 'x'", "SELECT || 'x'"},
+        Translation{"SELECT (A & 'x'", "SELECT (mw_concat(A, 'x')"}));
 
 // Quoted texts keep every character; "..." is a text in the original dialect.
 INSTANTIATE_TEST_SUITE_P(
@@ -157,6 +173,20 @@ TEST_F(DialectOnDatabase, JoinsTextsAndReadsTruthValues)
                        "ORDER BY Name"_qs),
               (QStringList{u"Ann (1)"_qs, u"Cy (1)"_qs}));
     EXPECT_EQ(db.query(u"SELECT Name FROM T WHERE Active = False"_qs), QStringList{u"Bob"_qs});
+}
+
+TEST_F(DialectOnDatabase, JoiningWritesNumbersInTheRuntimesFormAndSkipsNull)
+{
+    ASSERT_EQ(db.exec(u"CREATE TABLE N (Price DOUBLE, Qty INTEGER, Note TEXT);"
+                      "INSERT INTO N VALUES (1.0, 2, NULL), (2.5, 3, 'each'), (1e20, 0, NULL);"_qs),
+              u""_qs);
+    EXPECT_EQ(db.query(u"SELECT Price & ' x ' & Qty + 1 & Note FROM N ORDER BY Qty"_qs),
+              (QStringList{u"1E+20 x 1"_qs, u"1 x 3"_qs, u"2.5 x 4each"_qs}));
+    EXPECT_EQ(db.query(u"SELECT Qty FROM N WHERE Price & '' = '1'"_qs), QStringList{u"2"_qs});
+    EXPECT_EQ(db.value(u"SELECT Note & Null FROM N WHERE Qty = 2"_qs), u"NULL"_qs);
+    EXPECT_EQ(
+        db.value(u"SELECT Left$(Price, 3) & '|' & Mid$(Price * 2, 1) FROM N WHERE Qty = 2"_qs),
+        u"1|2"_qs);
 }
 
 TEST_F(DialectOnDatabase, FormulaItemsReadBackUnderTheirAlias)
