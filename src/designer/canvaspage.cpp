@@ -30,28 +30,34 @@ int scrollRange(double cells)
     return int(std::clamp(cells, 0.0, double(largestScrollValue)));
 }
 
-// A label shrinks the canvas below the visible window; a label too small to
-// show still leaves one cell of canvas.
+// One direction of a label's canvas: the label's extent in cells, the cells the
+// window shows, and the part of the outer size that the scale leaves out.
+struct LabelAxis {
+    float cells;
+    int visible;
+    float scaleMargin;
+};
+
+// A label smaller than the window shrinks the canvas to it (a label too small
+// to show still leaves one cell) and needs no scrolling; a larger one scrolls.
+void sizeAxis(const LabelAxis &axis, float &outer, float &scale, std::optional<int> &scrollMax)
+{
+    if (axis.cells < float(axis.visible)) {
+        const float whole = std::max(1.0f, std::floor(axis.cells));
+        outer = whole;
+        scale = whole - axis.scaleMargin;
+        scrollMax = 0;
+    } else {
+        scrollMax = scrollRange(rt::roundHalfEven(double(axis.cells) - axis.visible));
+    }
+}
+
 void sizeForLabel(const core::LabelGeometry &label, CanvasSize &size)
 {
-    const float lines = label.LabelHeight * 6.0f;
-    if (lines < float(VisibleLines)) {
-        const float whole = std::max(1.0f, std::floor(lines));
-        size.outerHeight = whole;
-        size.scaleHeight = whole - 0.25f;
-        size.vScrollMax = 0;
-    } else {
-        size.vScrollMax = scrollRange(rt::roundHalfEven(double(lines) - VisibleLines));
-    }
-    const float columns = label.LabelWidth * 12.0f;
-    if (columns < float(VisibleColumns)) {
-        const float whole = std::max(1.0f, std::floor(columns));
-        size.outerWidth = whole;
-        size.scaleWidth = whole - 0.5f;
-        size.hScrollMax = 0;
-    } else {
-        size.hScrollMax = scrollRange(rt::roundHalfEven(double(columns) - VisibleColumns));
-    }
+    sizeAxis({label.LabelHeight * 6.0f, VisibleLines, 0.25f}, size.outerHeight, size.scaleHeight,
+             size.vScrollMax);
+    sizeAxis({label.LabelWidth * 12.0f, VisibleColumns, 0.5f}, size.outerWidth, size.scaleWidth,
+             size.hScrollMax);
 }
 
 } // namespace

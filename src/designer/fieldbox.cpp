@@ -11,6 +11,14 @@ namespace designer {
 namespace {
 constexpr double twipsPerColumn = 120;
 constexpr double twipsPerLine = 240;
+
+// A widget takes a changed font only as a whole.
+template <typename Change> void changeFont(QWidget &widget, Change change)
+{
+    QFont f = widget.font();
+    change(f);
+    widget.setFont(f);
+}
 } // namespace
 
 FieldBox::FieldBox(int index, Canvas *canvas)
@@ -74,9 +82,7 @@ QString FieldBox::FontName() const
 
 void FieldBox::setFontName(const QString &name)
 {
-    QFont f = font();
-    f.setFamily(name);
-    setFont(f);
+    changeFont(*this, [&](QFont &f) { f.setFamily(name); });
 }
 
 float FieldBox::FontSize() const
@@ -86,30 +92,22 @@ float FieldBox::FontSize() const
 
 void FieldBox::setFontSize(float points)
 {
-    QFont f = font();
-    f.setPointSizeF(points);
-    setFont(f);
+    changeFont(*this, [&](QFont &f) { f.setPointSizeF(points); });
 }
 
 void FieldBox::setFontBold(bool on)
 {
-    QFont f = font();
-    f.setBold(on);
-    setFont(f);
+    changeFont(*this, [&](QFont &f) { f.setBold(on); });
 }
 
 void FieldBox::setFontItalic(bool on)
 {
-    QFont f = font();
-    f.setItalic(on);
-    setFont(f);
+    changeFont(*this, [&](QFont &f) { f.setItalic(on); });
 }
 
 void FieldBox::setFontUnderline(bool on)
 {
-    QFont f = font();
-    f.setUnderline(on);
-    setFont(f);
+    changeFont(*this, [&](QFont &f) { f.setUnderline(on); });
 }
 
 double FieldBox::unitPixelsX() const

@@ -1,10 +1,10 @@
 // The table question and the questions about a field itself, up to the
 // question whether formulas are wanted.
-#include "runtime/numbers.h"
 #include "runtime/strings.h"
 #include "runtime/value.h"
 #include "setup/fieldwizard.h"
 #include "setup/maskdisplaylength.h"
+#include "setup/wizardanswers.h"
 
 namespace setup {
 
@@ -17,9 +17,6 @@ std::int16_t textDisplayWidth(const db::FieldDef &field)
 {
     return field.type == db::dbMemo ? memoDisplayWidth : rt::toInteger16(field.size);
 }
-} // namespace
-
-namespace {
 
 const QString FieldMaskLabel = QStringLiteral("Field Mask:");
 
@@ -37,19 +34,6 @@ QString dateMaskDefault(int k)
     default:
         return QString();
     }
-}
-
-QString maskExplanation(const QString &description)
-{
-    return QStringLiteral("What mask do you want to use when printing the data on the report for "
-                          "the '") +
-           description + QStringLiteral("'?");
-}
-
-// The number at the start of an answer, rounded halves to even; error 6 beyond 16 bits.
-std::int16_t leadingNumber(const QString &answer)
-{
-    return rt::toInteger16(rt::roundHalfEven(rt::Val(answer)));
 }
 
 } // namespace
@@ -125,10 +109,7 @@ FieldWizard::Reply FieldWizard::askTableFields(const WizardPosition &at)
         return put(LayoutText, FieldMaskLabel, maskExplanation(m_working.description), &empty, -1);
     }
     case FieldQuestion::NumberMask: {
-        const int type = fieldAt(at.field).type;
-        const QString shown = type == db::dbSingle || type == db::dbDouble
-                                  ? QStringLiteral("###,###,##0.00")
-                                  : QStringLiteral("###,###,##0");
+        const QString shown = numberMaskDefault(fieldAt(at.field).type);
         return put(LayoutText, FieldMaskLabel, maskExplanation(m_working.description), &shown, -1);
     }
     default:

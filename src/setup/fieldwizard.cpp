@@ -1,7 +1,9 @@
 #include "setup/fieldwizard.h"
 
 #include "runtime/error.h"
+#include "runtime/strings.h"
 #include "setup/asktablefields.h"
+#include "setup/catalogtables.h"
 #include "setup/wizardmessages.h"
 
 namespace setup {
@@ -20,6 +22,12 @@ bool isAnswerColumn(const QString &overlongColumn)
 {
     return overlongColumn != QStringLiteral("Database") &&
            overlongColumn != QStringLiteral("Field") && overlongColumn != QStringLiteral("Table");
+}
+
+// The questions from "Create Formulas?" on are asked and answered by the formula part.
+bool isFormulaQuestion(FieldQuestion question)
+{
+    return question >= FieldQuestion::Formula && question < FieldQuestion::Done;
 }
 
 } // namespace
@@ -65,27 +73,53 @@ void FieldWizard::run()
                 showStepEnded(place(at), errorDescription(e));
                 return;
             }
-            // Nothing of this answer was kept: ask the same question again.
+            // Nothing of this answer was kept: ask the same question again, or
+            // the description when no mask could make the row fit.
             showAnswerRejected(place(at), m_overlongColumn, e);
             m_working = step.before;
+            if (m_overlongColumn == QStringLiteral("Text") && !descriptionLeavesRoom(at) &&
+                !redoDescription(at))
+                return;
         }
+    }
+}
+
+bool FieldWizard::descriptionLeavesRoom(const WizardPosition &at) const
+{
+    const int room = reportIndexTableDef().field(QStringLiteral("Text"))->size;
+    const QString &description = m_working.description;
+    // The shortest "Text" each row kind can have: a date row needs a mask of
+    // one character at least, a text-date row may take an empty one.
+    switch (at.question) {
+    case FieldQuestion::DateMask:
+        return rt::Trim(description).size() + 4 <= room;
+    case FieldQuestion::TextDateMask:
+        return description.size() + 2 <= room;
+    case FieldQuestion::TextMask:
+    case FieldQuestion::NumberMask:
+        return description.size() <= room;
+    default:
+        return true;
+    }
+}
+
+bool FieldWizard::redoDescription(WizardPosition &at)
+{
+    const std::size_t target = lastStepOf(at.field, FieldQuestion::Description);
+    if (target >= m_steps.size())
+        return true;
+    try {
+        at = goBack(target);
+        return true;
+    } catch (const rt::RuntimeError &e) {
+        showStepEnded(place(at), errorDescription(e));
+        return false;
     }
 }
 
 FieldWizard::Reply FieldWizard::ask(const WizardPosition &at)
 {
-    switch (at.question) {
-    case FieldQuestion::Formula:
-    case FieldQuestion::FormulaType:
-    case FieldQuestion::Position:
-    case FieldQuestion::Length:
-    case FieldQuestion::FormulaMask:
-    case FieldQuestion::Alias:
-    case FieldQuestion::FormulaDescription:
-        return askFormulaFields(at);
-    default:
-        return askTableFields(at);
-    }
+    return isFormulaQuestion(at.question) ? askFormulaFields(at) : askTableFields(at);
 }
 
 FieldWizard::Reply FieldWizard::put(std::int16_t layout, const QString &label,
@@ -109,18 +143,8 @@ FieldWizard::Reply FieldWizard::put(std::int16_t layout, const QString &label,
 WizardPosition FieldWizard::answer(const WizardPosition &at, const Reply &reply,
                                    AnsweredQuestion &step)
 {
-    switch (at.question) {
-    case FieldQuestion::Formula:
-    case FieldQuestion::FormulaType:
-    case FieldQuestion::Position:
-    case FieldQuestion::Length:
-    case FieldQuestion::FormulaMask:
-    case FieldQuestion::Alias:
-    case FieldQuestion::FormulaDescription:
-        return answerFormulaFields(at, reply, step);
-    default:
-        return answerTableFields(at, reply, step);
-    }
+    return isFormulaQuestion(at.question) ? answerFormulaFields(at, reply, step)
+                                          : answerTableFields(at, reply, step);
 }
 
 std::size_t FieldWizard::backTarget(const WizardPosition &at) const
@@ -129,13 +153,11 @@ std::size_t FieldWizard::backTarget(const WizardPosition &at) const
     switch (at.question) {
     case FieldQuestion::Include:
         return at.field == 0 ? previous : backFromInclude(at.field - 1);
-    case FieldQuestion::TextMask:
+    case FieldQuestion::TextMask: {
         // Also when the date question came in between.
-        for (std::size_t i = m_steps.size(); i-- > 0;)
-            if (m_steps[i].at.question == FieldQuestion::Description &&
-                m_steps[i].at.field == at.field)
-                return i;
-        return previous;
+        const std::size_t description = lastStepOf(at.field, FieldQuestion::Description);
+        return description < m_steps.size() ? description : previous;
+    }
     case FieldQuestion::Formula:
         // A yes/no field answered raw: its row would be written again unchanged,
         // with the same number, so the question is simply asked again.
@@ -148,34 +170,22 @@ std::size_t FieldWizard::backTarget(const WizardPosition &at) const
     }
 }
 
+std::size_t FieldWizard::lastStepOf(int field, FieldQuestion question) const
+{
+    for (std::size_t i = m_steps.size(); i-- > 0;)
+        if (m_steps[i].at.question == question && m_steps[i].at.field == field)
+            return i;
+    return m_steps.size();
+}
+
 std::size_t FieldWizard::backFromInclude(int previousField) const
 {
-    std::size_t include = m_steps.size(), raw = m_steps.size(), formula = m_steps.size();
-    std::size_t lastDescription = m_steps.size(), lastType = m_steps.size();
-    for (std::size_t i = 0; i < m_steps.size(); ++i) {
-        const AnsweredQuestion &s = m_steps[i];
-        if (s.at.field != previousField || s.at.question == FieldQuestion::Table)
-            continue;
-        switch (s.at.question) {
-        case FieldQuestion::Include:
-            include = i;
-            break;
-        case FieldQuestion::Raw:
-            raw = i;
-            break;
-        case FieldQuestion::Formula:
-            formula = i;
-            break;
-        case FieldQuestion::FormulaDescription:
-            lastDescription = i;
-            break;
-        case FieldQuestion::FormulaType:
-            lastType = i;
-            break;
-        default:
-            break;
-        }
-    }
+    const std::size_t include = lastStepOf(previousField, FieldQuestion::Include);
+    const std::size_t raw = lastStepOf(previousField, FieldQuestion::Raw);
+    const std::size_t formula = lastStepOf(previousField, FieldQuestion::Formula);
+    const std::size_t lastDescription =
+        lastStepOf(previousField, FieldQuestion::FormulaDescription);
+    const std::size_t lastType = lastStepOf(previousField, FieldQuestion::FormulaType);
     const std::size_t none = m_steps.size();
     if (include == none)
         return m_steps.empty() ? 0 : m_steps.size() - 1;

@@ -26,6 +26,7 @@ enum class FieldQuestion {
     TextDateMask,
     TextMask,
     NumberMask,
+    // From here to Done: the formula questions, kept together in this order.
     Formula,
     FormulaType,
     Position,
@@ -89,7 +90,15 @@ private:
 
     std::size_t backTarget(const WizardPosition &at) const;
     std::size_t backFromInclude(int previousField) const;
+    // The last answered question of that kind about the field; m_steps.size() when none.
+    std::size_t lastStepOf(int field, FieldQuestion question) const;
     WizardPosition goBack(std::size_t target);
+    // After a row whose "Text" did not fit: whether a shorter answer to this
+    // mask question could still make it fit beside the description.
+    bool descriptionLeavesRoom(const WizardPosition &at) const;
+    // Goes back to the field's description question; false when that failed
+    // and the table's questions end.
+    bool redoDescription(WizardPosition &at);
 
     WizardPosition nextField(int field) const;
     WizardPosition roadAfterDescription(const WizardPosition &at, const Reply &reply,

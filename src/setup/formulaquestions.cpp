@@ -1,19 +1,14 @@
 // The formula questions of a field: whether formulas are wanted, then for
 // each formula its type, parameters or mask, alias and description.
-#include "runtime/numbers.h"
 #include "runtime/value.h"
 #include "setup/fieldwizard.h"
 #include "setup/maskdisplaylength.h"
+#include "setup/wizardanswers.h"
 #include "setup/wizardlists.h"
 
 namespace setup {
 
 namespace {
-
-std::int16_t leadingNumber(const QString &answer)
-{
-    return rt::toInteger16(rt::roundHalfEven(rt::Val(answer)));
-}
 
 // The function code of a formula type entry, 0 when it is none of them.
 std::int16_t functionCodeOf(const QString &choice)
@@ -65,15 +60,10 @@ FieldWizard::Reply FieldWizard::askFormulaFields(const WizardPosition &at)
                    &name, -1);
     case FieldQuestion::FormulaMask: {
         const int type = fieldAt(at.field).type;
-        const QString shown = type == db::dbSingle || type == db::dbDouble
-                                  ? QStringLiteral("###,###,##0.00")
-                              : type == db::dbDate ? QStringLiteral("mm/dd/yyyy")
-                                                   : QStringLiteral("###,###,##0");
+        const QString shown =
+            type == db::dbDate ? QStringLiteral("mm/dd/yyyy") : numberMaskDefault(type);
         return put(LayoutText, QStringLiteral("Field Mask:"),
-                   QStringLiteral("What mask do you want to use when printing the data on the "
-                                  "report for the '") +
-                       m_working.description + QStringLiteral("'?"),
-                   &shown, -1);
+                   maskExplanation(m_working.description), &shown, -1);
     }
     case FieldQuestion::Alias:
         return put(LayoutText, QStringLiteral("Formula Alias:"),

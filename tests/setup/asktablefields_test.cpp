@@ -2,6 +2,7 @@
 #include "setup/asktablefields.h"
 #include "setup/scriptedwizard.h"
 #include "setupfixture.h"
+#include "wizardreplies.h"
 
 #include <gtest/gtest.h>
 
@@ -10,19 +11,7 @@ namespace {
 using setup::WizardReply;
 using setuptest::formulaRow;
 using setuptest::plainRow;
-const WizardReply Yes = WizardReply::yes();
-const WizardReply No = WizardReply::no();
-const WizardReply Back = WizardReply::back();
-const WizardReply Next = WizardReply::next();
-const WizardReply Close = WizardReply::close();
-WizardReply type(const QString &text)
-{
-    return WizardReply::type(text);
-}
-WizardReply choose(const QString &entry)
-{
-    return WizardReply::choose(entry);
-}
+using namespace setuptest::replies;
 
 // A report database with the catalogue's index table and the given user tables,
 // answered table by table through the scripted wizard.
@@ -262,6 +251,91 @@ TEST_F(TableFields, AnAnswerThatDoesNotFitIsToldAndAskedAgain)
     EXPECT_EQ(
         labels().mid(3, 4),
         (QStringList{"Field Description:", "Field Mask:", "Field Mask:", "Field Description:"}));
+}
+
+// When the description alone leaves no room in "Text" for the row of this
+// road, asking the mask again could never help: the description is asked again.
+TEST_F(TableFields, ADescriptionNoMaskCanFitIsAskedAgainItself)
+{
+    struct Case {
+        const char *road;
+        setuptest::Column column;
+        int descriptionLength;
+        std::vector<WizardReply> untilRejected; // after the description
+        std::vector<WizardReply> afterwards;    // after the new description "D"
+        QString row;
+    };
+    const std::vector<Case> cases = {
+        {"number",
+         {"F", db::dbLong},
+         51,
+         {Next},
+         {Next, No},
+         plainRow(1, "F", "T", "D", 11, "###,###,##0", true)},
+        {"long text",
+         {"F", db::dbText, 40},
+         51,
+         {Next},
+         {Next, No},
+         plainRow(1, "F", "T", "D", 40, " ", false)},
+        {"date",
+         {"F", db::dbDate},
+         47,
+         {Next},
+         {Next, type(""), type(""), type(""), No},
+         plainRow(1, "F", "T", "D (mm/dd/yyyy)", 10, "mm/dd/yyyy", false)},
+        {"text date",
+         {"F", db::dbText, 10},
+         49,
+         {Yes, type("1"), type("")},
+         {Yes, type("1"), Next, No},
+         plainRow(1, "F", "T", "D(mm/dd/yyyy)", 10, "mm/dd/yyyy", false, true)},
+    };
+    for (const Case &c : cases) {
+        rows.reset();
+        make({{"T", {c.column}}});
+        wizard.clearQuestions();
+        messages->clearCalls();
+        std::vector<WizardReply> script{Yes, Yes, Yes, type(QString(c.descriptionLength, u'd'))};
+        script.insert(script.end(), c.untilRejected.begin(), c.untilRejected.end());
+        const std::size_t rejectedAt = script.size();
+        script.push_back(type("D"));
+        script.insert(script.end(), c.afterwards.begin(), c.afterwards.end());
+        for (const WizardReply &reply : script)
+            wizard.queue(reply);
+        ask("T");
+        EXPECT_EQ(wizard.pending(), 0u) << c.road;
+        EXPECT_FALSE(wizard.exhausted()) << c.road;
+        EXPECT_EQ(report->indexRows(), QStringList{c.row}) << c.road;
+        ASSERT_EQ(messages->texts().size(), 1u) << c.road;
+        EXPECT_TRUE(messages->texts()[0].contains("'Text'")) << c.road;
+        EXPECT_EQ(labels().value(int(rejectedAt)), "Field Description:") << c.road;
+    }
+}
+
+// The mask count is read as the number it begins with, halves to even; an
+// answer that is no number asks no mask at all.
+TEST_F(TableFields, TheMaskCountTakesTheLeadingNumberOfAnyAnswer)
+{
+    const struct {
+        const char *answer;
+        int masks;
+    } cases[] = {{"four", 0}, {"", 0}, {"-2", 0}, {"2.5", 2}, {"3.5", 4}, {" 3 masks", 3}};
+    for (const auto &c : cases) {
+        rows.reset();
+        make({{"T", {{"F", db::dbText, 8}}}});
+        wizard.clearQuestions();
+        for (const WizardReply &reply : {Yes, Yes, Yes, type("D"), Yes, type(c.answer)})
+            wizard.queue(reply);
+        for (int k = 0; k < c.masks; ++k)
+            wizard.queue(Next);
+        wizard.queue(No);
+        ask("T");
+        EXPECT_EQ(wizard.pending(), 0u) << c.answer;
+        EXPECT_FALSE(wizard.exhausted()) << c.answer;
+        EXPECT_EQ(report->indexRows().size(), qsizetype(c.masks)) << c.answer;
+        EXPECT_TRUE(messages->texts().empty()) << c.answer;
+    }
 }
 
 TEST_F(TableFields, NoRowGetsAnIdThatIsNotADataField)

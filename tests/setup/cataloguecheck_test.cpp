@@ -19,14 +19,7 @@ const QString Alter = QStringLiteral(
 
 class CatalogueCheck : public ::testing::Test {
 protected:
-    void check()
-    {
-        setup::CatalogueCheckContext context;
-        context.reportDb = &reportDb;
-        context.wizard = &wizard;
-        context.showLabelStyles = [this] { ++labelStyles; };
-        setup::CheckDatabaseforReportData(context);
-    }
+    void check() { setuptest::runCatalogueCheck(reportDb, wizard, labelStyles); }
     QStringList explanations() const
     {
         QStringList out;

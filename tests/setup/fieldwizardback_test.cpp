@@ -3,6 +3,7 @@
 #include "setup/asktablefields.h"
 #include "setup/scriptedwizard.h"
 #include "setupfixture.h"
+#include "wizardreplies.h"
 
 #include <gtest/gtest.h>
 
@@ -11,18 +12,7 @@ namespace {
 using setup::WizardReply;
 using setuptest::formulaRow;
 using setuptest::plainRow;
-const WizardReply Yes = WizardReply::yes();
-const WizardReply No = WizardReply::no();
-const WizardReply Back = WizardReply::back();
-const WizardReply Next = WizardReply::next();
-WizardReply type(const QString &text)
-{
-    return WizardReply::type(text);
-}
-WizardReply choose(const QString &entry)
-{
-    return WizardReply::choose(entry);
-}
+using namespace setuptest::replies;
 
 struct BackCase {
     const char *name;

@@ -160,14 +160,7 @@ protected:
         sqlite3_close(handle);
     }
 
-    void check()
-    {
-        setup::CatalogueCheckContext context;
-        context.reportDb = &reportDb;
-        context.wizard = &wizard;
-        context.showLabelStyles = [this] { ++labelStyles; };
-        setup::CheckDatabaseforReportData(context);
-    }
+    void check() { setuptest::runCatalogueCheck(reportDb, wizard, labelStyles); }
 
     std::shared_ptr<db::Database> openSample() const { return db::Database::open(SampleName); }
 

@@ -6,6 +6,7 @@
 #include "db/database.h"
 #include "db/recordset.h"
 #include "setup/catalogtables.h"
+#include "setup/cataloguecheck.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -89,46 +90,66 @@ private:
     }
 };
 
-// A plain row as indexRows() shows it.
+// The catalogue check over a scripted wizard; the label styles dialog is only counted.
+inline void runCatalogueCheck(std::shared_ptr<db::Database> &reportDb, setup::WizardDialog &wizard,
+                              int &labelStyles)
+{
+    setup::CatalogueCheckContext context;
+    context.reportDb = &reportDb;
+    context.wizard = &wizard;
+    context.showLabelStyles = [&labelStyles] { ++labelStyles; };
+    setup::CheckDatabaseforReportData(context);
+}
+
+// A catalogue row as indexRows() shows it, every column but the path.
+struct IndexLine {
+    int id;
+    QString field, table, text;
+    int length;
+    QString mask;
+    bool numeric, textDate, formula;
+    QString alias;
+    int code;
+    QString p1, p2, p3;
+
+    QString joined() const
+    {
+        auto truth = [](bool b) { return QString::fromLatin1(b ? "True" : "False"); };
+        return QStringList{QString::number(id),
+                           field,
+                           table,
+                           text,
+                           QString::number(length),
+                           mask,
+                           truth(numeric),
+                           truth(textDate),
+                           truth(formula),
+                           alias,
+                           QString::number(code),
+                           p1,
+                           p2,
+                           p3}
+            .join(u'|');
+    }
+};
+
+// A plain row: no formula, one blank in the alias and the parameters.
 inline QString plainRow(int id, const QString &field, const QString &table, const QString &text,
                         int length, const QString &mask, bool numeric, bool textDate = false)
 {
-    return QStringList{QString::number(id),
-                       field,
-                       table,
-                       text,
-                       QString::number(length),
-                       mask,
-                       numeric ? "True" : "False",
-                       textDate ? "True" : "False",
-                       "False",
-                       " ",
-                       "0",
-                       " ",
-                       " ",
-                       " "}
-        .join(u'|');
+    return IndexLine{id,       field, table, text, length, mask, numeric,
+                     textDate, false, " ",   0,    " ",    " ",  " "}
+        .joined();
 }
 
+// A formula row: an unused parameter is two blanks.
 inline QString formulaRow(int id, const QString &field, const QString &table, const QString &text,
                           int length, const QString &mask, bool numeric, const QString &alias,
                           int code, const QString &p1 = "  ", const QString &p2 = "  ")
 {
-    return QStringList{QString::number(id),
-                       field,
-                       table,
-                       text,
-                       QString::number(length),
-                       mask,
-                       numeric ? "True" : "False",
-                       "False",
-                       "True",
-                       alias,
-                       QString::number(code),
-                       p1,
-                       p2,
-                       "  "}
-        .join(u'|');
+    return IndexLine{id,    field, table, text, length, mask, numeric,
+                     false, true,  alias, code, p1,     p2,   "  "}
+        .joined();
 }
 
 } // namespace setuptest
