@@ -1,4 +1,5 @@
 #include "core/frmstockcodetable.h"
+#include "core/globals.h"
 #include "designer/showcustomreport.h"
 
 #include <QApplication>
@@ -8,6 +9,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Marlowick"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    // The error log lives in the program folder, also for an error met
+    // before the designer first opens.
+    core::InitGlobals();
 
     // "Reports" closes the start-up form and opens the designer; the
     // designer's "Exit" brings a new start-up form. The program ends with

@@ -1,23 +1,17 @@
 #include "core/formplacement.h"
 
 #include "gui/twips.h"
+#include "runtime/format.h"
 #include "runtime/numbers.h"
+#include "runtime/value.h"
 
 #include <QVariant>
 #include <QWidget>
-#include <cmath>
 
 namespace core {
 namespace {
 
 const QString sizeMarker = QStringLiteral("[SIZE]:");
-
-QString fiveDigits(double value)
-{
-    const long long whole = std::llround(value);
-    const QString digits = QString::number(whole < 0 ? -whole : whole).rightJustified(5, u'0');
-    return whole < 0 ? u'-' + digits : digits;
-}
 
 bool given(double value)
 {
@@ -28,7 +22,11 @@ bool given(double value)
 
 QString sizeRecord(double width, double height)
 {
-    return sizeMarker + fiveDigits(width) + u';' + fiveDigits(height);
+    // The same "00000" mask a user's report would use: rounded, five digits at least.
+    const auto digits = [](double twips) {
+        return rt::Format(rt::Value::number(twips), QStringLiteral("00000"));
+    };
+    return sizeMarker + digits(width) + u';' + digits(height);
 }
 
 FormSize GetFormSize(const QString &tag, const TwipRect &window, double screenWidth,

@@ -78,6 +78,15 @@ frmStockCodeTable::frmStockCodeTable(const QString &databasePath, QWidget *paren
     for (std::size_t i = 0; i < txtFields.size(); ++i)
         datPrimaryRS->bind(txtFields[i], QString::fromLatin1(boundColumns[i].column));
 
+    connectEvents();
+
+    datPrimaryRS->Refresh();
+}
+
+frmStockCodeTable::~frmStockCodeTable() = default;
+
+void frmStockCodeTable::connectEvents()
+{
     connect(datPrimaryRS, &gui::DataControl::Error, this, &frmStockCodeTable::datPrimaryRS_Error);
     connect(datPrimaryRS, &gui::DataControl::Reposition, this,
             &frmStockCodeTable::datPrimaryRS_Reposition);
@@ -89,13 +98,26 @@ frmStockCodeTable::frmStockCodeTable(const QString &databasePath, QWidget *paren
     connect(cmdUpdate, &QPushButton::clicked, this, &frmStockCodeTable::cmdUpdate_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmStockCodeTable::cmdClose_Click);
     connect(frmReports, &QPushButton::clicked, this, &frmStockCodeTable::frmReports_Click);
-
-    datPrimaryRS->Refresh();
 }
 
-frmStockCodeTable::~frmStockCodeTable() = default;
-
 void frmStockCodeTable::buildControls()
+{
+    picButtons = new QWidget(this);
+    buildButtonBar();
+    frmReports = new QPushButton(QStringLiteral("Reports"), this);
+    frmReports->setAutoDefault(false);
+    datPrimaryRS = new gui::DataControl(this);
+
+    auto *form = new QVBoxLayout(this);
+    form->addLayout(buildFieldRows());
+    form->addWidget(frmReports, 0, Qt::AlignLeft);
+    form->addStretch(1);
+    form->addWidget(picButtons);
+    form->addWidget(datPrimaryRS);
+    resize(480, 260);
+}
+
+QGridLayout *frmStockCodeTable::buildFieldRows()
 {
     auto *fields = new QGridLayout;
     for (std::size_t i = 0; i < txtFields.size(); ++i) {
@@ -108,8 +130,11 @@ void frmStockCodeTable::buildControls()
         fields->addWidget(txtFields[i], int(i), 1);
     }
     fields->setColumnStretch(1, 1);
+    return fields;
+}
 
-    picButtons = new QWidget(this);
+void frmStockCodeTable::buildButtonBar()
+{
     auto *bar = new QHBoxLayout(picButtons);
     bar->setContentsMargins(0, 0, 0, 0);
     cmdAdd = barButton(picButtons, QStringLiteral("&Add"));
@@ -119,26 +144,15 @@ void frmStockCodeTable::buildControls()
     cmdClose = barButton(picButtons, QStringLiteral("&Close"));
     for (QPushButton *b : {cmdAdd, cmdDelete, cmdRefresh, cmdUpdate, cmdClose})
         bar->addWidget(b);
-
-    frmReports = new QPushButton(QStringLiteral("Reports"), this);
-    frmReports->setAutoDefault(false);
-    datPrimaryRS = new gui::DataControl(this);
-
-    auto *form = new QVBoxLayout(this);
-    form->addLayout(fields);
-    form->addWidget(frmReports, 0, Qt::AlignLeft);
-    form->addStretch(1);
-    form->addWidget(picButtons);
-    form->addWidget(datPrimaryRS);
-    resize(480, 260);
 }
 
-void frmStockCodeTable::showDataError(const QString &errorText)
+void frmStockCodeTable::showDataError(int number, const QString &errorText)
 {
     // A failed operation is never repositioned, so the hourglass of its
     // validation would otherwise stay up behind the message.
     gui::setMousePointer(gui::vbDefault);
-    gui::MsgBox(QStringLiteral("Data error event hit err:") + errorText, gui::vbOKOnly);
+    const QString text = errorText.isEmpty() ? rt::errorText(number) : errorText;
+    gui::MsgBox(QStringLiteral("Data error event hit err:") + text, gui::vbOKOnly);
 }
 
 template <typename Operation> void frmStockCodeTable::recordOperation(Operation operation)
@@ -146,7 +160,7 @@ template <typename Operation> void frmStockCodeTable::recordOperation(Operation 
     try {
         operation();
     } catch (const rt::RuntimeError &e) {
-        showDataError(e.text().isEmpty() ? rt::errorText(e.number()) : e.text());
+        showDataError(e.number(), e.text());
     }
 }
 
@@ -186,8 +200,7 @@ void frmStockCodeTable::cmdClose_Click()
 
 void frmStockCodeTable::datPrimaryRS_Error(int dataErr, int &response)
 {
-    const QString text = datPrimaryRS->LastErrorText();
-    showDataError(text.isEmpty() ? rt::errorText(dataErr) : text);
+    showDataError(dataErr, datPrimaryRS->LastErrorText());
     response = gui::vbDataErrContinue;
 }
 

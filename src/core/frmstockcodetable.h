@@ -7,6 +7,7 @@
 #include <functional>
 
 class QCloseEvent;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -65,7 +66,11 @@ protected:
 private:
     void Form_Unload();
     void buildControls();
-    void showDataError(const QString &errorText);
+    QGridLayout *buildFieldRows();
+    void buildButtonBar();
+    void connectEvents();
+    // "Data error event hit err:" and the error's own text, else its number's.
+    void showDataError(int number, const QString &errorText);
     template <typename Operation> void recordOperation(Operation operation);
 };
 

@@ -50,10 +50,12 @@ std::optional<std::int16_t> keyAsciiOf(const QKeyEvent &event)
     default:
         break;
     }
-    const QString text = event.text();
-    if (text.isEmpty() || !text.at(0).isPrint())
+    // Read as a whole code point: a character beyond the 16-bit range arrives
+    // as two surrogates, neither of which counts as printable on its own.
+    const auto typed = event.text().toUcs4();
+    if (typed.isEmpty() || !QChar::isPrint(char32_t(typed.front())))
         return std::nullopt;
-    return static_cast<std::int16_t>(qMin<int>(text.at(0).unicode(), 0x7fff));
+    return static_cast<std::int16_t>(qMin<char32_t>(typed.front(), 0x7fff));
 }
 
 KeyPressFilter::KeyPressFilter(KeyFilter filter, QObject *parent)

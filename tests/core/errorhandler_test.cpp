@@ -2,9 +2,11 @@
 
 #include "core/errorlog.h"
 #include "core/globals.h"
+#include "db/database.h"
 #include "gui/beep.h"
 #include "gui/scriptedmessages.h"
 #include "runtime/dates.h"
+#include "runtime/textfile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -56,13 +58,13 @@ TEST_F(ErrorHandlerTest, ForeseenErrorsGetTheirMessageAndAction)
         int style;
         QString title;
     };
+    // The numbers as the callers' errors carry them, not through our own constants.
     const std::vector<Case> cases = {
-        {rt::ErrBadFileNameOrNumber, 2, "", 0, ""},
-        {rt::ErrFileNotFound, 2, "Could not find file!", gui::vbOKOnly + gui::vbExclamation,
-         "DISK ERROR"},
-        {rt::ErrObjectNotSet, 1, "", 0, ""},
-        {rt::ErrInvalidUseOfNull, 1, "", 0, ""},
-        {rt::ErrDuplicateKey, 3, "This indexed field does not allow duplicates.",
+        {52, 2, "", 0, ""},
+        {53, 2, "Could not find file!", gui::vbOKOnly + gui::vbExclamation, "DISK ERROR"},
+        {91, 1, "", 0, ""},
+        {94, 1, "", 0, ""},
+        {3022, 3, "This indexed field does not allow duplicates.",
          gui::vbOKOnly + gui::vbExclamation, "ERROR"},
     };
     for (const auto &c : cases) {
@@ -81,14 +83,39 @@ TEST_F(ErrorHandlerTest, ForeseenErrorsGetTheirMessageAndAction)
     EXPECT_TRUE(logBytes().isEmpty());
 }
 
+TEST_F(ErrorHandlerTest, ErrorsRaisedByTheLayersBelowAreTheOnesItKnows)
+{
+    const auto actionFor = [](const std::function<void()> &failing) {
+        try {
+            failing();
+        } catch (const rt::RuntimeError &error) {
+            return core::ErrorHandler("TEST:Proc", error);
+        }
+        ADD_FAILURE() << "the operation was expected to fail";
+        return -1;
+    };
+    const QString missing = folder.filePath("missing.qry");
+    EXPECT_EQ(actionFor([&] { rt::TextFile(missing, rt::TextFile::Mode::Input); }), 2);
+
+    db::DatabasePtr database = db::Database::create(folder.filePath("dup.mdb"));
+    database->execute("CREATE TABLE [T] ([Code] TEXT(5) UNIQUE)");
+    database->execute("INSERT INTO [T] VALUES ('A1')");
+    EXPECT_EQ(actionFor([&] { database->execute("INSERT INTO [T] VALUES ('A1')"); }), 3);
+
+    EXPECT_EQ(msgs->texts(),
+              (std::vector<QString>{"Could not find file!",
+                                    "This indexed field does not allow duplicates."}));
+    EXPECT_TRUE(logBytes().isEmpty());
+}
+
 TEST_F(ErrorHandlerTest, RecordInUseRetriesAfterAPauseOrLeaves)
 {
     msgs->queueAnswer(gui::vbRetry);
     msgs->queueAnswer(gui::vbCancel);
-    EXPECT_EQ(core::ErrorHandler("X:Y", rt::RuntimeError(rt::ErrCouldNotLock)), 0);
+    EXPECT_EQ(core::ErrorHandler("X:Y", rt::RuntimeError(3260)), 0);
     // From 09:05:04.000 the pause ends two whole seconds on.
     EXPECT_EQ(pausedMs, 2000);
-    EXPECT_EQ(core::ErrorHandler("X:Y", rt::RuntimeError(rt::ErrCouldNotLock)), 2);
+    EXPECT_EQ(core::ErrorHandler("X:Y", rt::RuntimeError(3260)), 2);
     EXPECT_EQ(pausedMs, 2000);
 
     ASSERT_EQ(msgs->calls().size(), 2u);

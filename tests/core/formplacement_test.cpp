@@ -4,6 +4,7 @@
 
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -40,6 +41,18 @@ TEST(PositionForm, GivenValuesScaleOrReplace)
     const auto unscaled =
         core::placeForm(window, QString(), screenW, screenH, 1000, -1, -5, 2500, false, true);
     EXPECT_EQ(unscaled.window, (core::TwipRect{(12000 - 3000) / 2.0, 1000, 3000, 2500}));
+}
+
+TEST(SizeRecord, RoundsAndKeepsAtLeastFiveDigits)
+{
+    const std::vector<std::tuple<double, double, QString>> cases = {
+        {6135, 4500, "[SIZE]:06135;04500"},
+        {6135.5, 4500.4, "[SIZE]:06136;04500"},
+        {80, 0, "[SIZE]:00080;00000"},
+        {123456, 99999, "[SIZE]:123456;99999"},
+    };
+    for (const auto &[width, height, record] : cases)
+        EXPECT_EQ(core::sizeRecord(width, height), record) << width;
 }
 
 TEST(GetFormSize, ReadsTheSizeRecordWhereverItStands)

@@ -346,4 +346,77 @@ TEST(frmStockCodeTable, ReportsClosesTheFormBeforeShowingTheDesigner)
     EXPECT_FALSE(f.form->isVisible());
 }
 
+TEST(frmStockCodeTable, EmptyTableTakesANewRecordAndRefusesDeleting)
+{
+    SampleDatabase sample;
+    sample.exec("delete from [Stock Code Table]");
+    gui::ScopedMessages messages;
+    core::frmStockCodeTable form(sample.path());
+    EXPECT_EQ(form.datPrimaryRS->Caption(), "Record: 0");
+    form.cmdDelete->click();
+    ASSERT_EQ(messages->texts().size(), 1u);
+    EXPECT_TRUE(messages->texts()[0].startsWith(kDataError));
+    EXPECT_EQ(gui::mousePointer(), gui::vbDefault);
+
+    form.cmdAdd->click();
+    type(form.txtFields[0], "FIRST-ITEM");
+    type(form.txtFields[2], "3");
+    form.cmdUpdate->click();
+    EXPECT_EQ(messages->texts().size(), 1u);
+    EXPECT_EQ(form.datPrimaryRS->Caption(), "Record: 1");
+    EXPECT_EQ(form.txtFields[0]->text(), "FIRST-ITEM");
+    EXPECT_EQ(sample.count("[Stock Code] = 'FIRST-ITEM' and [Quantity On Hand] = 3"), 1);
+}
+
+TEST(frmStockCodeTable, TableWithoutAnExpectedColumnShowsTheRestAndRefusesTheTyping)
+{
+    SampleDatabase sample;
+    sample.exec("alter table [Stock Code Table] drop column [Account #]");
+    gui::ScopedMessages messages;
+    core::frmStockCodeTable form(sample.path());
+    EXPECT_TRUE(messages->calls().empty());
+    EXPECT_EQ(form.txtFields[0]->text(), "BOLT-M6-25");
+    EXPECT_EQ(form.txtFields[4]->text(), "");
+
+    type(form.txtFields[4], "1200-10");
+    form.cmdUpdate->click();
+    ASSERT_EQ(messages->texts(),
+              (std::vector<QString>{kDataError + rt::errorText(rt::ErrItemNotInCollection)}));
+    EXPECT_EQ(form.txtFields[4]->text(), "1200-10");
+    EXPECT_EQ(gui::mousePointer(), gui::vbDefault);
+}
+
+TEST(frmStockCodeTable, DatabaseWithoutTheStockTableIsReported)
+{
+    SampleDatabase sample;
+    sample.exec("drop table [Stock Code Table]");
+    gui::ScopedMessages messages;
+    core::frmStockCodeTable form(sample.path());
+    ASSERT_EQ(messages->texts().size(), 1u);
+    EXPECT_TRUE(messages->texts()[0].startsWith(kDataError));
+    form.cmdUpdate->click();
+    form.cmdDelete->click();
+    form.cmdRefresh->click();
+    EXPECT_EQ(messages->texts().size(), 4u);
+    EXPECT_EQ(gui::mousePointer(), gui::vbDefault);
+}
+
+TEST(frmStockCodeTable, UpdateWithNothingTypedChangesNothingAndAnEmptyNewRecordIsRefused)
+{
+    Form f;
+    f.form->datPrimaryRS->MoveNext();
+    f.form->cmdUpdate->click();
+    EXPECT_TRUE(f.messages->calls().empty());
+    EXPECT_EQ(f.caption(), "Record: 2");
+    EXPECT_EQ(f.code(), "BOLT-M8-40");
+
+    // A new record without its stock code cannot be stored; the form says so.
+    f.form->cmdAdd->click();
+    f.form->cmdUpdate->click();
+    ASSERT_EQ(f.messages->texts().size(), 1u);
+    EXPECT_TRUE(f.messages->texts()[0].startsWith(kDataError));
+    EXPECT_TRUE(f.form->datPrimaryRS->isAddingNew());
+    EXPECT_EQ(f.sample.count("1"), 70);
+}
+
 } // namespace

@@ -2,7 +2,9 @@
 
 #include "gui/beep.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -72,6 +74,47 @@ TEST(KeyPressFilter, FiltersTypedCharactersOfAnEntryBox)
     QTest::keyClick(&box, Qt::Key_Delete);
     EXPECT_EQ(box.text(), QStringLiteral("2"));
     EXPECT_EQ(beeps.count(), 2);
+}
+
+TEST(KeyAsciiOf, OnlyKeysThatTypeACharacterHaveACode)
+{
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+        std::optional<std::int16_t> code;
+    };
+    const QString grin = QString::fromUcs4(U"\U0001F600");
+    const std::vector<Case> cases = {
+        {Qt::Key_Return, Qt::NoModifier, "\r", 13},
+        {Qt::Key_Enter, Qt::KeypadModifier, "\r", 13},
+        {Qt::Key_Backspace, Qt::NoModifier, "\b", 8},
+        {Qt::Key_A, Qt::NoModifier, "a", 'a'},
+        {Qt::Key_Space, Qt::NoModifier, " ", 32},
+        {Qt::Key_Eacute, Qt::NoModifier, "\u00e9", 0xe9},
+        {Qt::Key_unknown, Qt::NoModifier, grin, 0x7fff},
+        {Qt::Key_Tab, Qt::NoModifier, "\t", std::nullopt},
+        {Qt::Key_Escape, Qt::NoModifier, "\x1b", std::nullopt},
+        {Qt::Key_Left, Qt::NoModifier, "", std::nullopt},
+        {Qt::Key_C, Qt::ControlModifier, "\x03", std::nullopt},
+        {Qt::Key_F2, Qt::NoModifier, "", std::nullopt},
+    };
+    for (const auto &c : cases) {
+        const QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers, c.text);
+        EXPECT_EQ(core::keyAsciiOf(event), c.code) << c.key;
+    }
+}
+
+TEST(KeyPressFilter, ACharacterBeyond16BitsIsFilteredToo)
+{
+    QLineEdit box;
+    core::installKeyFilter(&box, core::NumericKeyPress);
+    gui::BeepCounter beeps;
+    QKeyEvent event(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier,
+                    QString::fromUcs4(U"\U0001F600"));
+    QApplication::sendEvent(&box, &event);
+    EXPECT_EQ(box.text(), QString());
+    EXPECT_EQ(beeps.count(), 1);
 }
 
 TEST(KeyPressFilter, EnterNeverReachesTheBox)
