@@ -1,0 +1,35 @@
+#pragma once
+// What a layout file holds, as plain records: the designer makes its boxes
+// from the field records and applies the rest to the program-wide state.
+#include "core/clssfields.h"
+#include "core/clssquery.h"
+#include "core/reportoptions.h"
+
+#include <QStringList>
+#include <vector>
+
+namespace designer {
+
+struct LayoutContents {
+    std::vector<core::clssFields> fields; // Key " n" and Index n for the n-th
+    std::vector<core::clssQuery> query;   // Key " n" for the n-th
+    core::ReportOptionsRecord options;
+    // Each options line sizes the canvas to the page and checks the report
+    // database once, in file order; a file without one does neither.
+    int optionsLines = 0;
+    // The orientation button the options lines pressed last: 1 "Landscape",
+    // 2 "Portrait", 0 none.
+    int orientationButton = 0;
+    // One message per damaged line, naming the line and where it went wrong.
+    // The line itself is still read, as far as it goes.
+    QStringList problems;
+};
+
+// The program's version as the first line of a layout file records it.
+struct ProgramVersion {
+    int Major = 1;
+    int Minor = 0;
+    int Revision = 0;
+};
+
+} // namespace designer

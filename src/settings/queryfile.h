@@ -1,0 +1,37 @@
+#pragma once
+// Query files (".QRY"): the lines of a query apart from any layout, one file
+// line per query line: the code, then operator, value, join and text, each in
+// double quotes. No header and no trailer; an empty query is an empty file.
+#include "core/collquery.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace settings {
+
+inline constexpr char QueryFileEndingMessage[] =
+    "You must save the Query with an extension of .QRY";
+inline constexpr char QueryFileMissingMessage[] = "You've entered an invalid path or filename.";
+
+// The name the file dialog gave, as both operations use it: upper-cased.
+QString queryFileName(const QString &chosen);
+// Whether an upper-cased name ends in ".QRY", the only ending a save accepts.
+bool hasQueryFileEnding(const QString &name);
+
+QString queryFileLine(const core::clssQuery &line); // without its line end
+QStringList queryFileLines(const core::collQuery &query);
+
+// Writes every line, replacing a file of that name; the old file stays as it
+// was when the runtime's file error (76, 70, ...) is raised.
+void writeQueryFile(const QString &path, const core::collQuery &query);
+
+// Appends one query line per text line that holds a comma, after the lines
+// already there; the n-th line of the query gets the Key " n". A value whose
+// closing quote is missing keeps what the line before gave it (empty on the
+// first line), as does a code out of range. Gives one message per such line.
+QStringList appendQueryFileLines(const QStringList &lines, core::collQuery &query);
+// The same from the file at path, read whole before anything is appended:
+// the runtime's file error (53 file not found, ...) leaves the query as it was.
+QStringList readQueryFile(const QString &path, core::collQuery &query);
+
+} // namespace settings

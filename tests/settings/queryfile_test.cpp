@@ -1,0 +1,156 @@
+#include "settings/queryfile.h"
+
+#include "runtime/error.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "support/error_number.h"
+
+namespace {
+
+class QueryFileTest : public testing::Test {
+protected:
+    QString path(const QString &name) const { return dir.filePath(name); }
+
+    QByteArray readBytes(const QString &name) const
+    {
+        QFile f(path(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+
+    void writeBytes(const QString &name, const QByteArray &bytes) const
+    {
+        QFile f(path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(QueryFileTest, WritesOperatorValueJoinTextAsStored)
+{
+    core::collQuery query;
+    query.Add(" 1", 12, ">=", " 100 ", "AND", "Quantity, on hand");
+    query.Add(" 2", -1, "LIKE", "A*", "OR", "Name");
+    query.Add(" 3", 0, "=", "Caf\u00e9", "and", "");
+    settings::writeQueryFile(path("A.QRY"), query);
+    EXPECT_EQ(readBytes("A.QRY"), "12,\">=\",\" 100 \",\"AND\",\"Quantity, on hand\"\r\n"
+                                  "-1,\"LIKE\",\"A*\",\"OR\",\"Name\"\r\n"
+                                  "0,\"=\",\"Caf\xE9\",\"and\",\"\"\r\n");
+}
+
+TEST_F(QueryFileTest, AnEmptyQueryIsAnEmptyFileThatAddsNothing)
+{
+    core::collQuery query;
+    settings::writeQueryFile(path("E.QRY"), query);
+    EXPECT_EQ(readBytes("E.QRY"), QByteArray());
+    EXPECT_TRUE(settings::readQueryFile(path("E.QRY"), query).isEmpty());
+    EXPECT_EQ(query.Count(), 0);
+}
+
+TEST_F(QueryFileTest, LoadingAppendsTrimmedLinesWithFreshKeys)
+{
+    core::collQuery saved;
+    saved.Add(" 7", 12, " >= ", " 100 ", "AND ", " Quantity, on hand ");
+    saved.Add(" 9", -1, "LIKE", "A*", "OR", "Name");
+    settings::writeQueryFile(path("A.QRY"), saved);
+
+    core::collQuery query;
+    query.Add("a", 1, "=", "x", "AND", "One");
+    query.Add("b", 2, "=", "y", "AND", "Two");
+    query.Add("c", 3, "=", "z", "OR", "Three");
+    EXPECT_TRUE(settings::readQueryFile(path("A.QRY"), query).isEmpty());
+    EXPECT_TRUE(settings::readQueryFile(path("A.QRY"), query).isEmpty());
+
+    ASSERT_EQ(query.Count(), 7);
+    EXPECT_EQ(query.Item(1), (core::clssQuery{"a", 1, "=", "x", "AND", "One"}));
+    EXPECT_EQ(query.Item(4), (core::clssQuery{" 4", 12, ">=", "100", "AND", "Quantity, on hand"}));
+    EXPECT_EQ(query.Item(5), (core::clssQuery{" 5", -1, "LIKE", "A*", "OR", "Name"}));
+    EXPECT_EQ(query.Item(6).Key, " 6");
+    EXPECT_EQ(query.Item(7), (core::clssQuery{" 7", -1, "LIKE", "A*", "OR", "Name"}));
+}
+
+TEST_F(QueryFileTest, DoubleQuotesInValuesSurviveASaveAndALoad)
+{
+    core::collQuery saved;
+    saved.Add(" 1", 5, "=", "12\" pipe", "AND", "Size \"inch\"");
+    settings::writeQueryFile(path("Q.QRY"), saved);
+    EXPECT_EQ(readBytes("Q.QRY"), "5,\"=\",\"12' pipe\",\"AND\",\"Size 'inch'\"~3:3,5:6,5:11\r\n");
+
+    core::collQuery query;
+    EXPECT_TRUE(settings::readQueryFile(path("Q.QRY"), query).isEmpty());
+    ASSERT_EQ(query.Count(), 1);
+    EXPECT_EQ(query.Item(1), (core::clssQuery{" 1", 5, "=", "12\" pipe", "AND", "Size \"inch\""}));
+}
+
+// A damaged line is still read and gives a query line: what it lacks keeps
+// the previous line's value, and a message names the line.
+TEST_F(QueryFileTest, DamagedLinesKeepThePreviousValues)
+{
+    struct Case {
+        const char *name;
+        QStringList lines;
+        std::vector<core::clssQuery> expected;
+        QStringList problems;
+    };
+    const std::vector<Case> cases = {
+        {"blank lines and lines without a comma are skipped",
+         {"", "no comma here", "  3,\"=\",\"v\",\"OR\",\"T\"", " "},
+         {{" 1", 3, "=", "v", "OR", "T"}},
+         {}},
+        {"a code out of range keeps the previous one, 0 at first",
+         {"99999,\"=\",\"a\",\"AND\",\"T\"", "4,\"=\",\"b\",\"AND\",\"T\"",
+          "-40000,\"<\",\"c\",\"OR\",\"U\""},
+         {{" 1", 0, "=", "a", "AND", "T"},
+          {" 2", 4, "=", "b", "AND", "T"},
+          {" 3", 4, "<", "c", "OR", "U"}},
+         {"Line 1: value 1 is out of range.", "Line 3: value 1 is out of range."}},
+        {"no number before the comma gives 0",
+         {"x,\"=\",\"a\",\"AND\",\"T\""},
+         {{" 1", 0, "=", "a", "AND", "T"}},
+         {}},
+        {"a missing closing quote keeps the previous value and restarts the search",
+         {"1,\"=\",\"a\",\"AND\",\"T\"", "2,\"<>\",\"b"},
+         // After the value's missing quote the search starts at position 3,
+         // where the operator's opening quote ends the join and the text at once.
+         {{" 1", 1, "=", "a", "AND", "T"}, {" 2", 2, "<>", "a", "", ""}},
+         {"Line 2: value 3 has no closing quote."}},
+        {"a quote inside a value written by hand misplaces the later values",
+         {"1,\"=\",\"12\" pipe\",\"AND\",\"T\""},
+         {{" 1", 1, "=", "12", "ipe", "AND"}},
+         {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        core::collQuery query;
+        EXPECT_EQ(settings::appendQueryFileLines(c.lines, query), c.problems);
+        ASSERT_EQ(query.Count(), int(c.expected.size()));
+        for (int i = 0; i < query.Count(); ++i)
+            EXPECT_EQ(query.Item(i + 1), c.expected[i]) << i;
+    }
+}
+
+TEST_F(QueryFileTest, AFileThatCannotBeReadLeavesTheQueryAlone)
+{
+    core::collQuery query;
+    query.Add(" 1", 1, "=", "x", "AND", "One");
+    EXPECT_EQ(testsupport::errorOf([&] { settings::readQueryFile(path("NO.QRY"), query); }),
+              rt::ErrFileNotFound);
+    EXPECT_EQ(testsupport::errorOf([&] { settings::writeQueryFile(path("missing/A.QRY"), query); }),
+              rt::ErrPathNotFound);
+    EXPECT_EQ(query.Count(), 1);
+}
+
+TEST_F(QueryFileTest, NamesAreUpperCasedAndMustEndInQry)
+{
+    EXPECT_EQ(settings::queryFileName("/data/queries/stock.qry"),
+              QStringLiteral("/DATA/QUERIES/STOCK.QRY"));
+    EXPECT_TRUE(settings::hasQueryFileEnding(settings::queryFileName("a.Qry")));
+    for (const char *refused : {"A.TXT", "A", "A.QRYX", "QRY"})
+        EXPECT_FALSE(settings::hasQueryFileEnding(refused)) << refused;
+}
+
+} // namespace
