@@ -1,0 +1,101 @@
+#include "report/fieldvalue.h"
+
+#include "db/fieldtypes.h"
+#include "db/recordset.h"
+#include "report/catalogueitem.h"
+#include "report/textdate.h"
+#include "runtime/dates.h"
+#include "runtime/error.h"
+#include "runtime/format.h"
+#include "runtime/numbers.h"
+#include "runtime/strings.h"
+
+namespace report {
+
+namespace {
+
+bool isDateColumn(const db::Recordset &rs, const QString &column)
+{
+    const int index = rs.fieldIndex(column);
+    return index >= 0 && rs.fieldType(index) == db::dbDate;
+}
+
+// The value of a plain item, after its text-date or date conversion and mask.
+QString plainValue(const db::Recordset &rs, const CatalogueItem &item, const QString &mask)
+{
+    const QString raw = rt::Trim(columnText(rs, item.Field));
+    if (item.IsTextDate)
+        return textDateValue(raw, mask);
+    if (isDateColumn(rs, item.Field))
+        return raw.isEmpty() ? raw : rt::Format(rt::Value::date(rt::DateValue(raw)), mask);
+    if (!mask.isEmpty())
+        return rt::Format(rt::Value::string(raw), mask);
+    return raw;
+}
+
+// A numeric item adds its value; any other counts the record.
+double contribution(const QString &text, bool numeric)
+{
+    return numeric ? rt::Val(text) : 1.0;
+}
+
+void addToTotals(core::clssFields &fld)
+{
+    fld.SubTotal1 += fld.CurrentTotal;
+    fld.SubTotal2 += fld.CurrentTotal;
+    fld.GrandTotal += fld.CurrentTotal;
+}
+
+// Value and contribution of a field with a catalogue code.
+QString readItem(db::Database &catalogue, const db::Recordset &rs, core::clssFields &fld)
+{
+    const auto item = lookupCatalogueItem(catalogue, fld.Code);
+    if (!item) {
+        fld.CurrentTotal = 1;
+        return rt::Trim(fld.Text);
+    }
+    if (item->FormulaFlag) {
+        if (item->AliasName.isEmpty())
+            return {};
+        const QString text = columnText(rs, item->AliasName);
+        fld.CurrentTotal = contribution(text, item->Numeric);
+        return rt::Trim(text);
+    }
+    const QString value = plainValue(rs, *item, fld.Mask);
+    const QString text = columnText(rs, item->Field);
+    if (!item->IsTextDate) {
+        fld.CurrentTotal = contribution(text, item->Numeric);
+        return value;
+    }
+    // Past a text date nothing may stop the report: a contribution that cannot
+    // be read leaves the previous one.
+    try {
+        fld.CurrentTotal = contribution(text, item->Numeric);
+    } catch (const rt::RuntimeError &) {
+    }
+    return value;
+}
+
+} // namespace
+
+QString columnText(const db::Recordset &rs, const QString &column)
+{
+    const rt::Value v = rs.field(column);
+    return v.isNull() || v.isEmpty() ? QString() : v.toString();
+}
+
+void GetFieldValue(db::Database &catalogue, const db::Recordset &rs, core::clssFields &fld,
+                   QString &Value)
+{
+    Value.clear();
+    if (fld.Code == core::NormalTextCode) {
+        Value = rt::Trim(fld.Text);
+    } else {
+        Value = readItem(catalogue, rs, fld);
+        addToTotals(fld);
+    }
+    fld.LastValue = fld.ThisValue;
+    fld.ThisValue = Value;
+}
+
+} // namespace report

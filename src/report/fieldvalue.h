@@ -1,0 +1,27 @@
+#pragma once
+// The text a report prints for one layout field on the current record, with
+// the field's running totals and its previous and current values.
+#include "core/clssfields.h"
+
+#include <QString>
+
+namespace db {
+class Database;
+class Recordset;
+} // namespace db
+
+namespace report {
+
+// A column's value as text: Null and a missing value give "".
+QString columnText(const db::Recordset &rs, const QString &column);
+
+// Reads the field from the current record of `rs` by its catalogue row in
+// `catalogue` and sets `Value` (also the field's ThisValue, the old one
+// moving to LastValue). Every field but a normal text adds its CurrentTotal
+// (the value of a numeric item, 1 for any other) to SubTotal1, SubTotal2 and
+// GrandTotal. Errors of the catalogue, of a missing column, or of a date
+// column's text rise to the caller; a text date never raises.
+void GetFieldValue(db::Database &catalogue, const db::Recordset &rs, core::clssFields &fld,
+                   QString &Value);
+
+} // namespace report

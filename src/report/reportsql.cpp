@@ -1,0 +1,148 @@
+#include "report/reportsql.h"
+
+#include "core/globals.h"
+#include "db/database.h"
+#include "report/catalogueitem.h"
+#include "report/fromclause.h"
+#include "report/sqlitems.h"
+#include "report/sqlpieces.h"
+#include "runtime/strings.h"
+
+namespace report {
+
+namespace {
+
+void appendItem(QString &clause, const QString &item)
+{
+    if (!clause.isEmpty())
+        clause += u", "_qs;
+    clause += item;
+}
+
+// The select list, and the group list when aggregates stand beside other items.
+void buildSelectList(db::Database &catalogue, core::collFields &fields, ReportSql &sql)
+{
+    QString groupList;
+    bool anyAggregate = false;
+    bool anyPlain = false;
+    for (core::clssFields &field : fields) {
+        if (!core::isDataFieldCode(field.Code))
+            continue;
+        const auto item = lookupCatalogueItem(catalogue, field.Code);
+        if (!item) {
+            field.Code = core::NormalTextCode;
+            continue;
+        }
+        const auto text = selectItem(*item);
+        if (!text)
+            continue;
+        appendItem(sql.SelectList, *text);
+        if (isAggregate(*item)) {
+            anyAggregate = true;
+        } else {
+            anyPlain = true;
+            appendItem(groupList, *groupItem(*item));
+        }
+    }
+    // Without a grouping an aggregate beside plain columns would fold the
+    // whole report into one arbitrary record.
+    if (anyAggregate && anyPlain)
+        sql.GroupByClause = groupList;
+}
+
+void buildOrderBy(db::Database &catalogue, const core::collFields &fields, ReportSql &sql)
+{
+    const auto levels = {&core::clssFields::PrimarySort, &core::clssFields::SecondarySort,
+                         &core::clssFields::TriarySort};
+    for (const auto level : levels) {
+        for (const core::clssFields &field : fields) {
+            if (!(field.*level))
+                continue;
+            if (const auto item = lookupCatalogueItem(catalogue, field.Code))
+                appendItem(sql.OrderByClause, columnName(item->Table, item->Field));
+        }
+    }
+}
+
+void buildWhere(db::Database &catalogue, const core::collQuery &query, ReportSql &sql)
+{
+    for (const core::clssQuery &line : query) {
+        const auto item = lookupCatalogueItem(catalogue, line.Code);
+        if (!item)
+            continue;
+        const auto condition = queryCondition(*item, line.Operator, line.Value);
+        if (!condition)
+            continue;
+        if (!sql.WhereClause.isEmpty())
+            sql.WhereClause += rt::Trim(line.Join) == u"AND" ? u" AND "_qs : u" OR "_qs;
+        sql.WhereClause += *condition;
+    }
+    sql.WhereClause = rt::Trim(sql.WhereClause);
+}
+
+void buildFrom(db::Database &catalogue, const core::collFields &fields,
+               const core::collQuery &query, int joinKind, ReportSql &sql)
+{
+    QStringList tables;
+    bool found = false;
+    auto add = [&](int code) {
+        if (const auto item = lookupCatalogueItem(catalogue, code)) {
+            found = true;
+            addReportTable(tables, item->Table);
+        }
+    };
+    for (const core::clssFields &field : fields)
+        add(field.Code);
+    for (const core::clssQuery &line : query)
+        add(line.Code);
+    if (!found)
+        return;
+    sql.FromClause = buildFromClause(catalogue, tables, joinKind);
+    sql.fromBuilt = true;
+}
+
+} // namespace
+
+QString ReportSql::statement() const
+{
+    return statement(WhereClause);
+}
+
+QString ReportSql::statement(const QString &condition) const
+{
+    QString text = u"SELECT "_qs + SelectList + u" FROM "_qs + FromClause;
+    if (!condition.isEmpty())
+        text += u" WHERE "_qs + condition;
+    if (!GroupByClause.isEmpty())
+        text += u" GROUP BY "_qs + GroupByClause;
+    if (!OrderByClause.isEmpty())
+        text += u" ORDER BY "_qs + OrderByClause;
+    return text;
+}
+
+ReportSql buildReportSql(db::Database &catalogue, core::collFields &fields,
+                         const core::collQuery &query, int joinKind)
+{
+    ReportSql sql;
+    buildSelectList(catalogue, fields, sql);
+    buildOrderBy(catalogue, fields, sql);
+    buildWhere(catalogue, query, sql);
+    buildFrom(catalogue, fields, query, joinKind, sql);
+    return sql;
+}
+
+void BuildReportSQL(std::shared_ptr<db::Database> &db, QString &SelectList, QString &FromClause,
+                    QString &WhereClause, QString &OrderByClause, QString &GroupByClause)
+{
+    db = db::Database::open(core::ReportOptions.DatabasePath[1]);
+    const ReportSql sql =
+        buildReportSql(*db, *core::ReportFields, *core::CurrentQuery, core::ReportOptions.JoinKind);
+    SelectList = sql.SelectList;
+    if (sql.fromBuilt)
+        FromClause = sql.FromClause;
+    WhereClause = sql.WhereClause;
+    OrderByClause = sql.OrderByClause;
+    GroupByClause = sql.GroupByClause;
+}
+
+} // namespace report

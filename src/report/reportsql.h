@@ -1,0 +1,47 @@
+#pragma once
+// The single SQL statement a report is printed from, built from the layout's
+// fields, the query lines and the catalogue of the report database.
+#include "core/collfields.h"
+#include "core/collquery.h"
+
+#include <QString>
+#include <memory>
+
+namespace db {
+class Database;
+}
+
+namespace report {
+
+struct ReportSql {
+    QString SelectList;     // items separated by ", "
+    QString FromClause;     // the tables with their joins; see fromBuilt
+    QString WhereClause;    // the query lines' conditions, trimmed; the base condition of a run
+    QString GroupByClause;  // the non-aggregate items, when aggregates stand beside them
+    QString OrderByClause;  // the sort levels, primary first, all ascending
+    bool fromBuilt = false; // false when no field or query line found its catalogue row
+
+    // "SELECT ... FROM ..." with WHERE (the base condition, or `condition`
+    // when given, which the caller has already joined to it), GROUP BY and
+    // ORDER BY wherever they are not empty.
+    QString statement() const;
+    QString statement(const QString &condition) const;
+};
+
+// Builds the clauses over an open report database. A data field whose
+// catalogue row has gone gets Code 0 in `fields`: it prints as a normal text
+// from then on. Errors: the database engine's for a missing catalogue table
+// or column; 9 for an eleventh table; 3075 for a query line's operator or
+// numeric value, or a catalogue name or parameter, that cannot be written
+// safely, and for a table no relation row links to the others.
+ReportSql buildReportSql(db::Database &catalogue, core::collFields &fields,
+                         const core::collQuery &query, int joinKind);
+
+// The run's call: opens the report database of the report options into `db`
+// (which keeps it after the call) and builds the clauses from the shared
+// layout, query and options. FromClause is left as passed when no catalogue
+// row was found.
+void BuildReportSQL(std::shared_ptr<db::Database> &db, QString &SelectList, QString &FromClause,
+                    QString &WhereClause, QString &OrderByClause, QString &GroupByClause);
+
+} // namespace report
