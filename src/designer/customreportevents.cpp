@@ -5,6 +5,7 @@
 #include "core/formplacement.h"
 #include "core/frmstockcodetable.h"
 #include "core/globals.h"
+#include "designer/inputcodes.h"
 #include "designer/toolbar.h"
 #include "gui/mousepointer.h"
 #include "gui/printer.h"
@@ -128,8 +129,10 @@ void frmCustomReport::CanRptCmd_Click()
 
 void frmCustomReport::File_Click(int Index)
 {
-    if (Index != FileExit)
+    if (Index != FileExit) {
+        layoutFileCommand(Index);
         return;
+    }
     // Between this window going and the start-up form appearing no window is
     // open; the lock keeps the program from ending in that gap.
     QEventLoopLocker keepRunning;
@@ -177,6 +180,8 @@ bool frmCustomReport::eventFilter(QObject *watched, QEvent *event)
         Form_MouseMove();
     if (event->type() == QEvent::KeyPress && isFirstKeyReceiver(watched)) {
         const auto *key = static_cast<QKeyEvent *>(event);
+        if (std::int16_t keyCode = keyDownCode(key->key()); keyCode != 0)
+            Form_KeyDown(keyCode, shiftCode(key->modifiers()));
         std::int16_t keyAscii = key->key() == Qt::Key_Escape ? KeyEscape
                                 : key->text().isEmpty()      ? 0
                                                         : std::int16_t(key->text()[0].unicode());

@@ -2,6 +2,7 @@
 
 #include "designer/canvas.h"
 #include "designer/fieldboxarray.h"
+#include "designer/frmdatafields.h"
 #include "designer/progresspanel.h"
 #include "designer/toolbar.h"
 #include "designer/toolbaricons.h"
@@ -79,6 +80,8 @@ void frmCustomReport::buildControls()
     File[FileExit]->setEnabled(true);
     for (int i = 0; i < int(File.size()); ++i)
         connect(File[i], &QAction::triggered, this, [this, i] { File_Click(i); });
+    Ins[0]->setEnabled(true);
+    connect(Ins[0], &QAction::triggered, this, [this] { ShowDataFields(*this); });
 
     client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -94,6 +97,9 @@ void frmCustomReport::buildControls()
 
     buildPalette();
     buildToolbars();
+    wireStyleControls();
+    wireOptionsCommand();
+    wireLayoutCommands();
     buildScrollArea();
 
     Picture1 = new ProgressPanel(client);
@@ -185,6 +191,7 @@ void frmCustomReport::buildScrollArea()
         bar->setPageStep(1);
         bar->setFocusPolicy(Qt::StrongFocus);
     }
+    wireFieldBoxes();
 }
 
 } // namespace designer

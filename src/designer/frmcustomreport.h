@@ -23,7 +23,9 @@ class QScrollBar;
 
 namespace designer {
 
+class BoxMouse;
 class Canvas;
+class FieldBox;
 class FieldBoxArray;
 class PicBoxSizes;
 class ProgressPanel;
@@ -47,6 +49,8 @@ struct CustomReportServices {
     QString programFolder;
     // The start-up form's database for "Exit"; empty: the default sample.
     QString startFormDatabase;
+    // Shows the report options dialog; empty: the program's own.
+    std::function<void()> showReportOptions;
 };
 CustomReportServices &customReportServices();
 
@@ -96,6 +100,33 @@ public slots:
     void CanRptCmd_Click();
     void NewReportLayout();
     void SizeCanvasToPage();
+    // The File menu's layout commands and the orientation buttons. A save
+    // answers whether the file was written.
+    void OpenReportLayout(const QString &FileName);
+    bool SaveReportLayout(const QString &FileName);
+    void Toolbar4_ButtonClick(const QString &key);
+    // The palette, the alignment and style toolbars and the Edit menu's "Font".
+    void ColorPic_Click(int Index);
+    void Toolbar2_ButtonClick(const QString &key);
+    void Toolbar3_ButtonClick(int Index, const QString &key);
+    void EdtFont_Click();
+    // Edit > "Report Options" (index 0).
+    void Edt_Click(int Index);
+    void ApplyFontToSelectedBox();
+    // The field boxes: pressing, moving over and releasing a box, drops of a
+    // dragged box, the Delete key, and the scroll bars moving the boxes.
+    void Pic_MouseDown(std::int16_t Index, std::int16_t Button, std::int16_t Shift, float X,
+                       float Y);
+    void Pic_MouseMove(std::int16_t Index, std::int16_t Button, std::int16_t Shift, float X,
+                       float Y);
+    void Pic_MouseUp(std::int16_t Index, std::int16_t Button, std::int16_t Shift, float X, float Y);
+    void Picture2_DragDrop(designer::FieldBox &Source, float X, float Y);
+    void Pic_DragDrop(std::int16_t Index, designer::FieldBox &Source, float X, float Y);
+    void Form_KeyDown(std::int16_t &KeyCode, std::int16_t Shift);
+    void HScroll1_Change();
+    void VScroll1_Change();
+    // Pushes box k clear of every box it shares area with.
+    void ResolveBoxOverlap(std::int16_t &k);
 
 protected:
     bool event(QEvent *event) override;
@@ -111,11 +142,21 @@ private:
     void pressOrientationFromPrinter();
     bool isFirstKeyReceiver(QObject *watched) const;
     void unloadByProgram();
+    void wireStyleControls();
+    void wireOptionsCommand();
+    void wireFieldBoxes();
+    void mirrorToolbars(const core::clssFields &field);
+    void dropBox(FieldBox &source, float x, float y);
+    void wireLayoutCommands();
+    void layoutFileCommand(int Index);
+    void saveLayoutUnderNewName();
+    void deleteReportLayout();
 
     CustomReportState &m_state;
     std::unique_ptr<FieldBoxArray> m_pic;
     std::unique_ptr<PicBoxSizes> m_boxSizes;
     bool m_unloadingByProgram = false;
+    BoxMouse *m_boxMouse = nullptr; // a child of the window
 };
 
 } // namespace designer

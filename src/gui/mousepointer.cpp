@@ -10,7 +10,14 @@ int currentShape = vbDefault;
 
 Qt::CursorShape qtShape(int shape)
 {
-    return shape == vbHourglass ? Qt::WaitCursor : Qt::ArrowCursor;
+    switch (shape) {
+    case vbHourglass:
+        return Qt::WaitCursor;
+    case vbSizeWE:
+        return Qt::SizeHorCursor;
+    default:
+        return Qt::ArrowCursor;
+    }
 }
 
 } // namespace

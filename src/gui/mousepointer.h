@@ -6,6 +6,7 @@ namespace gui {
 enum MousePointerShape : int {
     vbDefault = 0,
     vbArrow = 1,
+    vbSizeWE = 9, // the east-west size pointer
     vbHourglass = 11,
 };
 

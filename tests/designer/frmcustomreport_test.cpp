@@ -127,21 +127,23 @@ TEST_F(DesignerWindow, MenusHaveTheirItemsSeparatorsAndShortcuts)
             EXPECT_EQ(w.File[i]->text(), QString::fromLatin1(file[i].caption));
         }
         EXPECT_EQ(w.File[i]->shortcut(), QKeySequence(QString::fromLatin1(file[i].shortcut)));
-        // Only "Exit" is wired so far; the rest stay visible and disabled.
+        // "Process Report" waits for the report run: visible and disabled.
         EXPECT_TRUE(w.File[i]->isVisible());
         if (!w.File[i]->isSeparator()) {
-            EXPECT_EQ(w.File[i]->isEnabled(), i == 9);
+            EXPECT_EQ(w.File[i]->isEnabled(), i != 6);
         }
     }
     const char *edit[3] = {"Report Options", "Record Query", "Font"};
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(w.Edt[i]->text(), QString::fromLatin1(edit[i]));
         EXPECT_TRUE(w.Edt[i]->shortcut().isEmpty());
-        EXPECT_FALSE(w.Edt[i]->isEnabled());
+        // "Record Query" waits for the query builder.
+        EXPECT_EQ(w.Edt[i]->isEnabled(), i != 1);
     }
     EXPECT_EQ(w.Ins[0]->text(), QStringLiteral("Data Fields"));
     EXPECT_EQ(w.Ins[1]->text(), QStringLiteral("Text Fields"));
-    EXPECT_FALSE(w.Ins[0]->isEnabled());
+    EXPECT_TRUE(w.Ins[0]->isEnabled());
+    EXPECT_FALSE(w.Ins[1]->isEnabled());
 }
 
 TEST_F(DesignerWindow, ToolbarsHaveTheirKeysTooltipsAndImages)

@@ -26,3 +26,23 @@ TEST(MousePointer, HourglassDoesNotStack)
 }
 
 } // namespace
+
+namespace {
+
+TEST(MousePointer, EachCodeShowsItsShapeAndSwitchingKeepsOneOverride)
+{
+    const std::pair<int, Qt::CursorShape> shapes[] = {
+        {gui::vbHourglass, Qt::WaitCursor},
+        {gui::vbSizeWE, Qt::SizeHorCursor},
+        {gui::vbArrow, Qt::ArrowCursor},
+    };
+    for (const auto &[code, shape] : shapes) {
+        gui::setMousePointer(code);
+        ASSERT_NE(QGuiApplication::overrideCursor(), nullptr) << code;
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), shape) << code;
+    }
+    gui::setMousePointer(gui::vbDefault);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,46 @@
+#pragma once
+// Pushing a newly placed field box clear of the boxes it overlaps: to the
+// right past each one, leaving a free column, and to the start of the next
+// line when it would pass the page's right edge, until a whole pass over the
+// other boxes moves nothing. Positions are the boxes' window positions.
+#include "core/collfields.h"
+
+#include <functional>
+#include <vector>
+
+namespace designer {
+
+class FieldBoxArray;
+
+struct BoxRect {
+    float left = 0;
+    float top = 0;
+    float width = 0;
+    float height = 0;
+    float right() const { return left + width; }
+    float bottom() const { return top + height; }
+};
+
+struct PageAcross {
+    float limit = 0;       // page width in columns: canvas scale width + scroll maximum
+    float firstColumn = 0; // the page's first column in window units: minus the scroll value
+    float gapX = 1;        // free columns left after a box passed
+    float stepY = 1;       // lines a wrap goes down
+};
+
+// The boxes of the records in list order, leaving out those numbered `index`
+// and records whose box is not loaded (they have nothing to overlap).
+std::vector<BoxRect> otherBoxes(const core::collFields &fields, const FieldBoxArray &pic,
+                                int index);
+
+// Moves B past every box it shares area with; no message.
+BoxRect resolveBoxOverlap(BoxRect b, const std::vector<BoxRect> &others, const PageAcross &page);
+
+// Moves B past every box that one of its edges lies inside of: its top or
+// bottom strictly within the other's lines and its right or left edge
+// strictly within the other's columns. `onWrap` is told of each wrap to the
+// next line.
+BoxRect resolveEdgeOverlap(BoxRect b, const std::vector<BoxRect> &others, const PageAcross &page,
+                           const std::function<void()> &onWrap);
+
+} // namespace designer
