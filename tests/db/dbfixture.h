@@ -6,6 +6,8 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include "support/error_number.h"
 #include <sqlite3.h>
 
 namespace dbtest {
@@ -31,15 +33,10 @@ protected:
     }
 };
 
-// Runs a statement and expects it to raise the error number given.
-template <typename F> int errorNumberOf(F &&f)
+// The error number a call raises, 0 when it raises none.
+inline int errorNumberOf(const std::function<void()> &f)
 {
-    try {
-        f();
-    } catch (const rt::RuntimeError &e) {
-        return e.number();
-    }
-    return 0;
+    return testsupport::errorOf(f);
 }
 
 } // namespace dbtest

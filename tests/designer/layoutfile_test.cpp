@@ -11,6 +11,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "support/tempfolder.h"
+
 #include "support/error_number.h"
 
 namespace {
@@ -117,23 +119,8 @@ const QByteArray LayoutBytes =
 
 constexpr designer::ProgramVersion Version{1, 5, 12};
 
-class LayoutFileTest : public testing::Test {
+class LayoutFileTest : public testsupport::TempFolder {
 protected:
-    QString path(const QString &name) const { return dir.filePath(name); }
-
-    QByteArray readBytes(const QString &name) const
-    {
-        QFile f(path(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
-
-    void writeBytes(const QString &name, const QByteArray &bytes) const
-    {
-        QFile f(path(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-
     static core::ReportOptionsRecord cleared()
     {
         core::ReportOptionsRecord o;
@@ -149,8 +136,6 @@ protected:
     {
         return designer::readLayoutLines(lines, cleared());
     }
-
-    QTemporaryDir dir;
 };
 
 TEST_F(LayoutFileTest, WritesEveryValueInItsForm)

@@ -6,29 +6,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "support/tempfolder.h"
+
 #include "support/error_number.h"
 
 namespace {
 
-class QueryFileTest : public testing::Test {
-protected:
-    QString path(const QString &name) const { return dir.filePath(name); }
-
-    QByteArray readBytes(const QString &name) const
-    {
-        QFile f(path(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
-
-    void writeBytes(const QString &name, const QByteArray &bytes) const
-    {
-        QFile f(path(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-
-    QTemporaryDir dir;
-};
+using QueryFileTest = testsupport::TempFolder;
 
 TEST_F(QueryFileTest, WritesOperatorValueJoinTextAsStored)
 {
