@@ -5,6 +5,7 @@
 
 #include "core/globals.h"
 #include "settings/frmreportoptions.h"
+#include "settings/frmreportquery.h"
 
 #include <QAction>
 
@@ -12,6 +13,7 @@ namespace designer {
 
 namespace {
 constexpr int EdtReportOptions = 0;
+constexpr int EdtRecordQuery = 1;
 } // namespace
 
 void frmCustomReport::wireOptionsCommand()
@@ -19,10 +21,16 @@ void frmCustomReport::wireOptionsCommand()
     Edt[EdtReportOptions]->setEnabled(true);
     connect(Edt[EdtReportOptions], &QAction::triggered, this,
             [this] { Edt_Click(EdtReportOptions); });
+    Edt[EdtRecordQuery]->setEnabled(true);
+    connect(Edt[EdtRecordQuery], &QAction::triggered, this, [this] { Edt_Click(EdtRecordQuery); });
 }
 
 void frmCustomReport::Edt_Click(int Index)
 {
+    if (Index == EdtRecordQuery) {
+        settings::ShowReportQuery(this);
+        return;
+    }
     if (Index != EdtReportOptions)
         return;
     const QString before = core::ReportOptions.DatabasePath[1];

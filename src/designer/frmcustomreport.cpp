@@ -3,6 +3,7 @@
 #include "designer/canvas.h"
 #include "designer/fieldboxarray.h"
 #include "designer/frmdatafields.h"
+#include "designer/frmtextfields.h"
 #include "designer/progresspanel.h"
 #include "designer/toolbar.h"
 #include "designer/toolbaricons.h"
@@ -82,6 +83,8 @@ void frmCustomReport::buildControls()
         connect(File[i], &QAction::triggered, this, [this, i] { File_Click(i); });
     Ins[0]->setEnabled(true);
     connect(Ins[0], &QAction::triggered, this, [this] { ShowDataFields(*this); });
+    Ins[1]->setEnabled(true);
+    connect(Ins[1], &QAction::triggered, this, [this] { ShowTextFields(*this); });
 
     client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));

@@ -137,13 +137,12 @@ TEST_F(DesignerWindow, MenusHaveTheirItemsSeparatorsAndShortcuts)
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(w.Edt[i]->text(), QString::fromLatin1(edit[i]));
         EXPECT_TRUE(w.Edt[i]->shortcut().isEmpty());
-        // "Record Query" waits for the query builder.
-        EXPECT_EQ(w.Edt[i]->isEnabled(), i != 1);
+        EXPECT_TRUE(w.Edt[i]->isEnabled());
     }
     EXPECT_EQ(w.Ins[0]->text(), QStringLiteral("Data Fields"));
     EXPECT_EQ(w.Ins[1]->text(), QStringLiteral("Text Fields"));
     EXPECT_TRUE(w.Ins[0]->isEnabled());
-    EXPECT_FALSE(w.Ins[1]->isEnabled());
+    EXPECT_TRUE(w.Ins[1]->isEnabled());
 }
 
 TEST_F(DesignerWindow, ToolbarsHaveTheirKeysTooltipsAndImages)

@@ -1,0 +1,214 @@
+#include "settings/frmreportquery.h"
+
+#include "core/globals.h"
+#include "gui/scriptedcommondialog.h"
+#include "gui/scriptedmessages.h"
+#include "queryfixture.h"
+#include "settings/queryfile.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+using namespace settings;
+
+namespace {
+
+class ReportQueryDialog : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        savedQuery = core::CurrentQuery;
+        core::CurrentQuery = std::make_shared<core::collQuery>();
+        QueryFieldCode = 0;
+        catalogue.add("3, 'Stock', 'Price', 10, True");
+        catalogue.add("4, 'Stock', 'City', 0, False");
+    }
+    void TearDown() override { core::CurrentQuery = savedQuery; }
+
+    std::unique_ptr<frmReportQuery> open()
+    {
+        auto form = std::make_unique<frmReportQuery>();
+        form->Form_Load();
+        EXPECT_TRUE(form->Form_Activate());
+        return form;
+    }
+    static QStringList items(const QListWidget *list)
+    {
+        QStringList texts;
+        for (int i = 0; i < list->count(); ++i)
+            texts << list->item(i)->text();
+        return texts;
+    }
+    static void pick(frmReportQuery &f, const QString &key)
+    {
+        QTreeWidgetItemIterator it(f.SSTree1);
+        for (; *it; ++it)
+            if ((*it)->data(0, Qt::UserRole).toString() == key) {
+                f.SSTree1->setCurrentItem(*it);
+                f.SSTree1_Click();
+                return;
+            }
+        ADD_FAILURE() << "no node " << key.toStdString();
+    }
+    static void enter(frmReportQuery &f, const QString &value, int op = 0, int join = 0)
+    {
+        f.Operation->setCurrentIndex(op);
+        f.Join->setCurrentIndex(join);
+        f.Value->setText(value);
+    }
+
+    querytest::CatalogueDatabase catalogue;
+    gui::ScopedMessages messages;
+    std::shared_ptr<core::collQuery> savedQuery;
+};
+
+TEST_F(ReportQueryDialog, OpensOnCurrentQueryWithNothingSelected)
+{
+    core::CurrentQuery->Add(" 1", 4, "=", "Leeds", "AND", "City");
+    core::CurrentQuery->Add(" 2", 4, "=", "York", "OR", "City");
+    auto f = open();
+    EXPECT_EQ(f->windowTitle(), "BUILD QUERY");
+    EXPECT_EQ(f->EditQuery(), core::CurrentQuery);
+    EXPECT_EQ(items(f->Formulas), (QStringList{"City = 'Leeds'", "OR City = 'York'"}));
+    EXPECT_EQ(f->Formulas->selectedItems().size(), 0);
+    EXPECT_EQ(f->Operation->currentIndex(), -1);
+    EXPECT_EQ(f->Join->currentIndex(), -1);
+    EXPECT_EQ(f->SSTree1->topLevelItemCount(), 1);
+    EXPECT_EQ(f->Value->maxLength(), QueryValueLength);
+}
+
+TEST_F(ReportQueryDialog, MissingDatabaseSaysSoAndLeavesTheQuery)
+{
+    core::ReportOptions.DatabasePath[1] = catalogue.dir.filePath("gone.mdb");
+    frmReportQuery f;
+    f.Form_Load();
+    EXPECT_FALSE(f.Form_Activate());
+    EXPECT_EQ(messages->texts(), std::vector<QString>{QueryNoDatabaseMessage});
+}
+
+TEST_F(ReportQueryDialog, AddAppendsThenReplacesTheSelectedLine)
+{
+    auto f = open();
+    pick(*f, "C4");
+    EXPECT_EQ(f->Field->text(), "City");
+    EXPECT_EQ(QueryFieldCode, 4);
+    f->AddCmd_Click();
+    EXPECT_EQ(messages->texts(), std::vector<QString>{QueryNoOperationMessage});
+    f->Operation->setCurrentIndex(0);
+    f->AddCmd_Click();
+    EXPECT_EQ(messages->texts().back(), QueryNoJoinMessage);
+    enter(*f, "Leeds");
+    f->AddCmd_Click();
+    f->AddCmd_Click();
+    EXPECT_EQ(items(f->Formulas), (QStringList{"City = 'Leeds'", "AND City = 'Leeds'"}));
+    ASSERT_EQ(core::CurrentQuery->Count(), 2); // at once, before any Save
+
+    f->Formulas->setCurrentRow(0);
+    enter(*f, "Hull", 3, 1);
+    f->AddCmd_Click();
+    EXPECT_EQ(items(f->Formulas), (QStringList{"City <> 'Hull'", "AND City = 'Leeds'"}));
+    EXPECT_EQ(core::CurrentQuery->Item(1), (core::clssQuery{" 1", 4, "<>", "Hull", "OR", "City"}));
+    EXPECT_EQ(f->Formulas->selectedItems().size(), 0);
+}
+
+TEST_F(ReportQueryDialog, ANumericFieldTakesOnlyANumber)
+{
+    auto f = open();
+    pick(*f, "C3");
+    EXPECT_EQ(f->valueLimit(), 10);
+    enter(*f, "12 OR 1=1");
+    f->AddCmd_Click();
+    EXPECT_EQ(messages->texts(), std::vector<QString>{QueryNumberMessage});
+    EXPECT_EQ(core::CurrentQuery->Count(), 0);
+    enter(*f, "-12.5", 1);
+    f->AddCmd_Click();
+    EXPECT_EQ(core::CurrentQuery->Count(), 1);
+}
+
+TEST_F(ReportQueryDialog, EditCutsTheValueAndNewKeepsTheCode)
+{
+    core::CurrentQuery->Add(" 1", 4, " LIKE ", QString(40, u'x'), "and", "City");
+    auto f = open();
+    f->EdtCmd_Click();
+    EXPECT_EQ(messages->texts(), std::vector<QString>{QueryEditNothingMessage});
+    f->Formulas->setCurrentRow(0);
+    f->EdtCmd_Click();
+    EXPECT_EQ(f->Operation->currentText(), "LIKE");
+    EXPECT_EQ(f->Join->currentText(), "OR");
+    EXPECT_EQ(f->Value->text(), QString(35, u'x'));
+    f->AddCmd_Click();
+    EXPECT_EQ(core::CurrentQuery->Item(1).Value, QString(35, u'x'));
+
+    f->ClrCmd_Click();
+    f->Field->setText("Town");
+    f->AddCmd_Click();
+    EXPECT_EQ(core::CurrentQuery->Item(2), (core::clssQuery{" 2", 4, "=", "", "AND", "Town"}));
+}
+
+TEST_F(ReportQueryDialog, MovesReachCurrentQueryOnlyOnSave)
+{
+    for (const char *v : {"A", "B", "C"})
+        core::CurrentQuery->Add(QString(" %1").arg(v), 4, "=", v, "AND", "City");
+    const auto before = core::CurrentQuery;
+    {
+        auto f = open();
+        f->Formulas->setCurrentRow(2);
+        f->UpCmd_Click();
+        EXPECT_EQ(items(f->Formulas).at(1), "AND City = 'C'");
+        f->XitCmd_Click();
+    }
+    EXPECT_EQ(core::CurrentQuery, before);
+    EXPECT_EQ(core::CurrentQuery->Item(3).Value, "C");
+    auto f = open();
+    f->Formulas->setCurrentRow(0);
+    f->DownCmd_Click();
+    f->SaveCmd_Click();
+    EXPECT_NE(core::CurrentQuery, before);
+    EXPECT_EQ(core::CurrentQuery->Item(1).Key, " B");
+    EXPECT_EQ(core::CurrentQuery->Item(2).Key, " A");
+}
+
+TEST_F(ReportQueryDialog, DeleteRemovesTheSelectedLine)
+{
+    core::CurrentQuery->Add(" 1", 4, "=", "A", "AND", "City");
+    core::CurrentQuery->Add(" 2", 4, "=", "B", "OR", "City");
+    auto f = open();
+    f->DelCmd_Click();
+    EXPECT_EQ(messages->texts(), std::vector<QString>{QueryDeleteNothingMessage});
+    f->Formulas->setCurrentRow(0);
+    f->DelCmd_Click();
+    EXPECT_EQ(items(f->Formulas), QStringList{"City = 'B'"});
+    EXPECT_EQ(core::CurrentQuery->Count(), 1);
+}
+
+TEST_F(ReportQueryDialog, SaveAndLoadGoThroughTheFileDialog)
+{
+    gui::ScopedCommonDialogs dialogs;
+    core::CurrentQuery->Add(" 1", 4, "=", " Leeds ", "AND", "City");
+    auto f = open();
+    const QString folder = catalogue.dir.path() + "/";
+    dialogs->queueFile(folder + "notes.txt");
+    dialogs->queueFile(folder + "mine.qry");
+    dialogs->queueCancel();
+    f->SFileCmd_Click();
+    EXPECT_EQ(messages->texts(), std::vector<QString>{QueryFileEndingMessage});
+    f->SFileCmd_Click();
+    EXPECT_TRUE(QFile::exists(folder + "MINE.QRY"));
+    f->SFileCmd_Click(); // cancelled: nothing
+    EXPECT_EQ(dialogs->calls().at(0).properties.DialogTitle, "Save Query As...");
+
+    dialogs->queueFile(folder + "MINE.QRY");
+    dialogs->queueFile(folder + "none.qry");
+    f->LFileCmd_Click();
+    EXPECT_EQ(items(f->Formulas), (QStringList{"City = 'Leeds'", "AND City = 'Leeds'"}));
+    EXPECT_EQ(core::CurrentQuery->Item(2), (core::clssQuery{" 2", 4, "=", "Leeds", "AND", "City"}));
+    f->LFileCmd_Click();
+    EXPECT_EQ(messages->texts().back(), QueryFileMissingMessage);
+    EXPECT_EQ(core::CurrentQuery->Count(), 2);
+}
+
+} // namespace
