@@ -1,0 +1,45 @@
+#pragma once
+// What a report run needs of the window that starts it. The designer
+// implements it over its canvas, progress panel and common dialog; tests
+// implement it without any window.
+#include "core/clssfields.h"
+
+#include <QString>
+#include <optional>
+
+namespace report {
+
+// The save dialog's settings, in the order the run sets them.
+struct SaveDialogRequest {
+    QString Filter; // filters separated by "|"
+    QString DialogTitle;
+    QString FileName;
+    QString DefaultExt;
+};
+
+class RunHost {
+public:
+    virtual ~RunHost() = default;
+
+    // Width in twips of `text` in the font of the field's box.
+    virtual double textWidth(const core::clssFields &field, const QString &text) = 0;
+    // The canvas's visible width plus its horizontal scroll range, in cells:
+    // the page width that caps a text file's column gap.
+    virtual double pageWidthCells() = 0;
+
+    // The progress panel: shown during the passes, bar from 0 to its maximum.
+    virtual void showProgress(bool visible) = 0;
+    virtual void setProgressMax(long max) = 0;
+    virtual void setProgressValue(long value) = 0;
+
+    // Lets pending window events run; the "Cancel Report" button and the Esc
+    // key reach the run from here through ReportEngine::CanRptCmd_Click.
+    virtual void yieldToEvents() = 0;
+
+    // The save dialog; nothing when the user cancels it.
+    virtual std::optional<QString> saveFileName(const SaveDialogRequest &request) = 0;
+    // A message box with the application title and an OK button.
+    virtual void message(const QString &text) = 0;
+};
+
+} // namespace report

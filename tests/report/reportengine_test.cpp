@@ -1,0 +1,409 @@
+#include "report/reportengine.h"
+
+#include "reportfixture.h"
+#include "reportrunhost.h"
+#include "runtime/dates.h"
+#include "runtime/textfile.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace reporttest;
+using report::ReportEngine;
+
+namespace {
+
+core::clssFields field(int code, const QString &text, float top, float left, int length,
+                       const QString &align = QStringLiteral("L"))
+{
+    core::clssFields f;
+    f.Code = std::int16_t(code);
+    f.Text = text;
+    f.Top = top;
+    f.Left = left;
+    f.Length = std::int16_t(length);
+    f.FontAllignment = align;
+    return f;
+}
+
+QByteArray crlf(const QStringList &lines)
+{
+    QByteArray bytes;
+    for (const QString &line : lines)
+        bytes += line.toLatin1() + "\r\n";
+    return bytes;
+}
+
+const QString heading1 = QStringLiteral("Sales Report        03/05/1999      1");
+
+// Sales of two regions: East has two items, West one. The layout prints a
+// heading line (text, date, page number) on line 0 and one detail line on
+// line 2 grouped by region, with the amount's region sub-total and grand
+// total. The fields are added out of order: the run sorts them.
+class ReportEngineTest : public ReportFixture {
+public:
+    using ReportFixture::run;
+    core::collFields fields;
+    core::collQuery query;
+    core::ReportOptionsRecord options;
+    TestRunHost host;
+    std::unique_ptr<ReportEngine> engine;
+    QString outPath;
+
+    void SetUp() override
+    {
+        ReportFixture::SetUp();
+        rt::Clock::fix(QDateTime(QDate(1999, 3, 5), QTime(14, 30, 0)));
+        addItem({1, QStringLiteral("Sales"), QStringLiteral("Region")});
+        addItem({2, QStringLiteral("Sales"), QStringLiteral("Item")});
+        IndexRow amount{3, QStringLiteral("Sales"), QStringLiteral("Amount")};
+        amount.numeric = true;
+        addItem(amount);
+        runAll({"CREATE TABLE Sales (Region TEXT(10), Item TEXT(20), Amount DOUBLE)",
+                "INSERT INTO Sales VALUES ('West', 'Plums', 4)",
+                "INSERT INTO Sales VALUES ('East', 'Pears', 7)",
+                "INSERT INTO Sales VALUES ('East', 'Apples', 5)"});
+
+        core::clssFields amountField =
+            field(3, QStringLiteral("Amount"), 2, 18, 6, QStringLiteral("R"));
+        amountField.Mask = QStringLiteral("##0");
+        amountField.SubTotalFlag1 = true;
+        amountField.GrandTotalFlag = true;
+        fields.Add(amountField);
+        core::clssFields region = field(1, QStringLiteral("Region"), 2, 0, 6);
+        region.PrimarySort = true;
+        region.SuppressDuplicate = true;
+        fields.Add(region);
+        core::clssFields item = field(2, QStringLiteral("Item"), 2, 8, 8);
+        item.TriarySort = true;
+        fields.Add(item);
+        fields.Add(field(9000, QStringLiteral("Page"), 0, 34, 3, QStringLiteral("R")));
+        fields.Add(field(-1, QStringLiteral(" Sales Report "), 0, 0, 12));
+        fields.Add(field(9002, QStringLiteral("Date"), 0, 20, 10));
+
+        options.CharsToChangePrimary = 10;
+        options.SpacesAfterPrimary = 2; // blank lines are a printed output's; a text file gets none
+        options.DatabasePath[1] = dir.filePath(QStringLiteral("report.mdb"));
+        outPath = dir.filePath(QStringLiteral("out.txt"));
+        host.savePath = outPath;
+        engine = std::make_unique<ReportEngine>(host, fields, query, options);
+        host.engine = engine.get();
+        engine->setPassChoice(ReportEngine::PassChoice::Single);
+    }
+
+    void TearDown() override { rt::Clock::fix(QDateTime()); }
+
+    QByteArray output() const
+    {
+        QFile file(outPath);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << outPath.toStdString();
+        const QByteArray bytes = file.readAll();
+        return bytes;
+    }
+};
+
+const QStringList wholeReport = {
+    heading1,
+    "",
+    "East    Apples         5",
+    "        Pears          7",
+    "                  ______",
+    "                      12",
+    "West    Plums          4",
+    "                  ______",
+    "                       4",
+    "                  ______",
+    "                      16",
+};
+
+TEST_F(ReportEngineTest, TextFileHoldsHeadingDetailsSubTotalsAndGrandTotals)
+{
+    engine->ProcessReport(QStringLiteral("T"));
+    EXPECT_TRUE(host.messages.isEmpty()) << host.messages.join(u'|').toStdString();
+    EXPECT_EQ(output(), crlf(wholeReport));
+    ASSERT_EQ(host.dialogs.size(), 1);
+    EXPECT_EQ(host.dialogs[0].DialogTitle, QStringLiteral("Save Text File as..."));
+    EXPECT_EQ(host.dialogs[0].Filter, QStringLiteral("Text (*.TXT)|Any (*.*)|*.*"));
+    EXPECT_EQ(host.progressMax, 3);
+    EXPECT_EQ(host.progressValue, 2); // the first record does not step the bar
+    EXPECT_FALSE(host.progressShown);
+    // The run leaves the layout sorted by line and column.
+    EXPECT_EQ(fields.Item(1).Code, -1);
+    EXPECT_EQ(fields.Item(6).Code, 3);
+}
+
+TEST_F(ReportEngineTest, OnePassAndPerGroupPassesWriteTheSameReport)
+{
+    engine->setPassChoice(ReportEngine::PassChoice::PerGroup);
+    engine->ProcessReport(QStringLiteral("T"));
+    EXPECT_TRUE(engine->lastRunWasPerGroup());
+    EXPECT_EQ(output(), crlf(wholeReport));
+}
+
+TEST_F(ReportEngineTest, TimedTrialOnAStoppedClockTakesOnePass)
+{
+    engine->setPassChoice(ReportEngine::PassChoice::Timed);
+    engine->ProcessReport(QStringLiteral("T"));
+    EXPECT_FALSE(engine->lastRunWasPerGroup());
+    EXPECT_EQ(output(), crlf(wholeReport));
+}
+
+TEST_F(ReportEngineTest, PageBreakAfterAGroupStartsAPageWithTheNextPageNumber)
+{
+    options.PageBreakPrimary = 1;
+    engine->ProcessReport(QStringLiteral("T"));
+    EXPECT_EQ(output(), crlf({
+                            heading1,
+                            "",
+                            "East    Apples         5",
+                            "        Pears          7",
+                            "                  ______",
+                            "                      12",
+                            "Sales Report        03/05/1999      2",
+                            "",
+                            "West    Plums          4",
+                            "                  ______",
+                            "                       4",
+                            "Sales Report        03/05/1999      3",
+                            "",
+                            "                  ______",
+                            "                      16",
+                        }));
+}
+
+TEST_F(ReportEngineTest, CancelInOnePassKeepsTheLastRecordAndTheGrandTotals)
+{
+    host.cancelAtYield = 2; // the first yield is the run's own, the second follows record 2
+    engine->ProcessReport(QStringLiteral("T"));
+    EXPECT_EQ(output(), crlf({
+                            heading1,
+                            "",
+                            "East    Apples         5",
+                            "        Pears          7",
+                            "                  ______",
+                            "                      12",
+                        }));
+    EXPECT_EQ(host.progressValue, 0);
+}
+
+TEST_F(ReportEngineTest, CancelBetweenGroupsLeavesOutTheGrandTotals)
+{
+    engine->setPassChoice(ReportEngine::PassChoice::PerGroup);
+    host.cancelAtYield = 2;
+    engine->ProcessReport(QStringLiteral("T"));
+    EXPECT_EQ(output(),
+              crlf({heading1, "", "East    Apples         5", "        Pears          7"}));
+}
+
+TEST_F(ReportEngineTest, MergeFilesHoldOneLinePerRecordAndNoTotals)
+{
+    const QString fieldEnd = QString(QChar(18)) + QChar(10);
+    const QString recordEnd = QString(QChar(5)) + QChar(10);
+    const QStringList records = {R"("East","Apples","5")", R"("","Pears","7")",
+                                 R"("West","Plums","4")"};
+    struct Case {
+        QString flag;
+        QStringList lines;
+    };
+    const std::vector<Case> cases = {
+        {"C", records},
+        {"W", QStringList{R"(" Sales Report ","Date","Page","Region","Item","Amount")"} + records},
+        {"E",
+         {"East" + fieldEnd + "Apples" + fieldEnd + "5" + recordEnd,
+          fieldEnd + "Pears" + fieldEnd + "7" + recordEnd,
+          "West" + fieldEnd + "Plums" + fieldEnd + "4" + recordEnd}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.flag.toStdString());
+        engine->ProcessReport(c.flag);
+        EXPECT_EQ(output(), crlf(c.lines));
+    }
+}
+
+TEST_F(ReportEngineTest, RichTextRunHandsFieldsToTheWriterBetweenItsLineAndPageBreaks)
+{
+    host.savePath = outPath;
+    engine->richText().createRtf = [](rt::TextFile &file, const QString &) {
+        file.PrintLine(QStringLiteral("PROLOGUE"));
+    };
+    engine->richText().writeField = [](rt::TextFile &file, int fieldNo, const QString &text) {
+        file.PrintLine(QStringLiteral("F%1:%2").arg(fieldNo).arg(text));
+    };
+    engine->richText().closeOut = [](rt::TextFile &file) { file.PrintLine(QStringLiteral("END")); };
+    engine->ProcessReport(QStringLiteral("R"));
+    EXPECT_TRUE(host.messages.isEmpty()) << host.messages.join(u'|').toStdString();
+    const QStringList totals = {"F4:", "F5:", "F6:______", " \\par", "F4:", "F5:"};
+    QStringList expected = {"PROLOGUE", "F1:Sales Report", "F2:03/05/1999", "F3:1", " \\par",
+                            " \\par", "F4:East", "F5:Apples", "F6:5", "\\par",
+                            // the repeated region is hidden: no group at all
+                            "F5:Pears", "F6:7", "\\par"};
+    expected << totals << "F6:12"
+             << " \\par"
+             << "\\par"
+             << "\\par"; // two blank lines
+    expected << "F4:West"
+             << "F5:Plums"
+             << "F6:4"
+             << "\\par";
+    expected << totals << "F6:4"
+             << " \\par"
+             << "\\par"
+             << "\\par";
+    expected << totals << "F6:16"
+             << " \\par"
+             << "END";
+    EXPECT_EQ(output(), crlf(expected));
+}
+
+// Records of two layout lines: a text page ends after 60 lines, padded with
+// empty lines, and the next page starts with its heading.
+TEST_F(ReportEngineTest, TextPageIsPaddedToSixtyLinesBeforeTheNextHeading)
+{
+    run(QStringLiteral("DELETE FROM Sales"));
+    for (int i = 1; i <= 30; ++i)
+        run(QStringLiteral("INSERT INTO Sales VALUES ('N%1', 'n%1', 0)")
+                .arg(i, 2, 10, QChar(u'0')));
+    fields.ClearAll();
+    fields.Add(field(9000, QStringLiteral("Page"), 0, 0, 3, QStringLiteral("R")));
+    core::clssFields name = field(1, QStringLiteral("Region"), 2, 0, 3);
+    name.PrimarySort = true;
+    fields.Add(name);
+    fields.Add(field(2, QStringLiteral("Item"), 3, 2, 3));
+    options.CharsToChangePrimary = 0;
+
+    engine->ProcessReport(QStringLiteral("T"));
+    QStringList expected = {"  1", ""};
+    for (int i = 1; i <= 28; ++i) {
+        const QString n = QStringLiteral("%1").arg(i, 2, 10, QChar(u'0'));
+        expected << u"N"_qs + n << u"  n"_qs + n;
+    }
+    expected << "N29"
+             << ""; // line 60 of the page
+    expected << "  2"
+             << ""
+             << "  n29"
+             << "N30"
+             << "  n30";
+    EXPECT_EQ(output(), crlf(expected));
+}
+
+TEST_F(ReportEngineTest, HiddenRowLeavesNoLineAndHeadingBandDataIsNotPrinted)
+{
+    // A data field above the last heading field belongs to the heading band.
+    fields.Add(field(2, QStringLiteral("Item"), 0, 40, 5));
+    fields.Add(field(9006, QStringLiteral("Count"), 1, 0, 3, QStringLiteral("R")));
+    core::clssFields hidden = field(2, QStringLiteral("Item"), 3, 0, 4);
+    hidden.SuppressDetails = true;
+    fields.Add(hidden);
+    fields.Add(field(2, QStringLiteral("Item"), 4, 30, 6));
+    for (core::clssFields &f : fields)
+        f.SubTotalFlag1 = f.GrandTotalFlag = false;
+    options.CharsToChangePrimary = 0;
+    engine->ProcessReport(QStringLiteral("T"));
+    // The hidden line-3 field pads the buffer with its blanks and the line-4
+    // field follows on that same output line, from its own column.
+    const QString under = QString(4 + 30, u' ');
+    EXPECT_EQ(output(), crlf({
+                            heading1,
+                            "  3", // the record count, on the heading's second line
+                            "East    Apples         5",
+                            under + "Apples",
+                            "        Pears          7",
+                            under + "Pears ",
+                            "West    Plums          4",
+                            under + "Plums ",
+                        }));
+}
+
+TEST_F(ReportEngineTest, SecondaryTotalsComeBeforePrimaryTotalsAtAPrimaryChange)
+{
+    for (core::clssFields &f : fields) {
+        if (f.Code == 2)
+            f.SecondarySort = true;
+        if (f.Code == 3)
+            f.SubTotalFlag2 = true;
+    }
+    options.CharsToChangeSecondary = 10;
+    engine->ProcessReport(QStringLiteral("T"));
+    const QString bar = QStringLiteral("                  ______");
+    const auto total = [](const char *value) { return QString(24 - qstrlen(value), u' ') + value; };
+    EXPECT_EQ(output(), crlf({heading1, "", "East    Apples         5", bar, total("5"),
+                              "        Pears          7", bar, total("7"), bar, total("12"),
+                              "West    Plums          4", bar, total("4"), bar, total("4"), bar,
+                              total("16")}));
+}
+
+struct StopCase {
+    const char *name;
+    std::function<void(ReportEngineTest &)> arrange;
+    QStringList messages;
+    QByteArray output; // empty: no body was written
+};
+
+class ReportEngineStopTest : public ReportEngineTest,
+                             public ::testing::WithParamInterface<StopCase> {};
+
+TEST_P(ReportEngineStopTest, RunStopsEarlyAndSaysWhy)
+{
+    const StopCase &c = GetParam();
+    c.arrange(*this);
+    engine->ProcessReport(QStringLiteral("T"));
+    EXPECT_EQ(host.messages, c.messages);
+    EXPECT_EQ(output(), c.output);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stops, ReportEngineStopTest,
+                         ::testing::Values(StopCase{"NoData",
+                                                    [](ReportEngineTest &t) {
+                                                        t.run(QStringLiteral("DELETE FROM Sales"));
+                                                    },
+                                                    {"There is no data to print on the report."},
+                                                    QByteArray()},
+                                           StopCase{"NoPrimarySort",
+                                                    [](ReportEngineTest &t) {
+                                                        for (core::clssFields &f : t.fields)
+                                                            f.PrimarySort = false;
+                                                    },
+                                                    {"You need to specify a primary sort field."},
+                                                    crlf({heading1, ""})},
+                                           StopCase{"PageNumberAsPrimarySort",
+                                                    [](ReportEngineTest &t) {
+                                                        for (core::clssFields &f : t.fields)
+                                                            f.PrimarySort = f.Code == 9000;
+                                                    },
+                                                    {},
+                                                    crlf({heading1, ""})}),
+                         [](const ::testing::TestParamInfo<StopCase> &info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(ReportEngineTest, CancelledSaveDialogWritesNothingButSortsTheLayout)
+{
+    host.savePath.reset();
+    engine->ProcessReport(QStringLiteral("T"));
+    EXPECT_FALSE(QFile::exists(outPath));
+    EXPECT_EQ(fields.Item(1).Code, -1);
+    EXPECT_TRUE(host.messages.isEmpty());
+}
+
+TEST_F(ReportEngineTest, EmptyLayoutIsRefused)
+{
+    fields.ClearAll();
+    engine->ProcessReport(QStringLiteral("T"));
+    EXPECT_EQ(host.messages,
+              QStringList{"You must select the fields that you want to appear on the report.  "
+                          "There are currently no fields selected so you cannot print"});
+    EXPECT_TRUE(host.dialogs.isEmpty());
+}
+
+TEST_F(ReportEngineTest, FailureInsideThePassesIsShownAndTheFileStillClosed)
+{
+    // A catalogue row naming a column the table lacks fails on the first record.
+    run(QStringLiteral("UPDATE [Report - Index] SET Field = 'Missing' WHERE ID = 2"));
+    engine->ProcessReport(QStringLiteral("T"));
+    ASSERT_EQ(host.messages.size(), 1);
+    EXPECT_TRUE(QFile::exists(outPath));
+    EXPECT_FALSE(host.progressShown);
+}
+
+} // namespace

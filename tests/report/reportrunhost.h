@@ -1,0 +1,49 @@
+#pragma once
+// A run host without any window: a fixed page width, a save dialog that
+// answers with a chosen path (or cancels), messages and progress kept for
+// the test to read, and a cancel pressed at a chosen yield.
+#include "report/reportengine.h"
+#include "report/runhost.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace reporttest {
+
+class TestRunHost : public report::RunHost {
+public:
+    std::optional<QString> savePath; // nothing: the dialog is cancelled
+    QStringList messages;
+    QList<report::SaveDialogRequest> dialogs;
+    long progressMax = -1;
+    long progressValue = -1;
+    int yields = 0;
+    int cancelAtYield = 0; // press "Cancel Report" at this yield (from 1); 0 never
+    report::ReportEngine *engine = nullptr;
+    bool progressShown = false;
+
+    double textWidth(const core::clssFields &, const QString &text) override
+    {
+        return 120.0 * text.size();
+    }
+    double pageWidthCells() override { return 80; }
+    void showProgress(bool visible) override { progressShown = visible; }
+    void setProgressMax(long max) override { progressMax = max; }
+    void setProgressValue(long value) override { progressValue = value; }
+    void yieldToEvents() override
+    {
+        ++yields;
+        if (engine && yields == cancelAtYield)
+            engine->CanRptCmd_Click();
+    }
+    std::optional<QString> saveFileName(const report::SaveDialogRequest &request) override
+    {
+        dialogs << request;
+        return savePath;
+    }
+    void message(const QString &text) override { messages << text; }
+};
+
+} // namespace reporttest
