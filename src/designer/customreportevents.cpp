@@ -9,6 +9,7 @@
 #include "designer/toolbar.h"
 #include "gui/mousepointer.h"
 #include "gui/printer.h"
+#include "report/runvalues.h"
 #include "runtime/error.h"
 #include "runtime/palette.h"
 #include "setup/frmrptwizard.h"
@@ -102,7 +103,7 @@ void frmCustomReport::CheckDatabaseforReportData()
 void frmCustomReport::Form_KeyPress(std::int16_t &KeyAscii)
 {
     if (KeyAscii == KeyEscape)
-        m_state.CancelRequested = true;
+        requestReportCancel();
 }
 
 void frmCustomReport::Form_MouseMove()
@@ -124,11 +125,17 @@ void frmCustomReport::Form_QueryUnload(int &Cancel, int UnloadMode)
 
 void frmCustomReport::CanRptCmd_Click()
 {
-    m_state.CancelRequested = true;
+    requestReportCancel();
 }
 
 void frmCustomReport::File_Click(int Index)
 {
+    if (Index == FileProcessReport) {
+        if (const QString code = report::outputCodeForKind(core::ReportOptions.OutputKind);
+            !code.isEmpty())
+            ProcessReport(code);
+        return;
+    }
     if (Index != FileExit) {
         layoutFileCommand(Index);
         return;

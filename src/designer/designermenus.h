@@ -11,6 +11,7 @@ class QMenuBar;
 
 namespace designer {
 
+constexpr int FileProcessReport = 6;
 constexpr int FileExit = 9;
 
 struct DesignerMenus {

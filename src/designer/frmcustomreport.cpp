@@ -103,6 +103,7 @@ void frmCustomReport::buildControls()
     wireStyleControls();
     wireOptionsCommand();
     wireLayoutCommands();
+    wireReportRun();
     buildScrollArea();
 
     Picture1 = new ProgressPanel(client);

@@ -21,9 +21,14 @@ class QProgressBar;
 class QPushButton;
 class QScrollBar;
 
+namespace report {
+class ReportEngine;
+}
+
 namespace designer {
 
 class BoxMouse;
+class CustomReportRun;
 class Canvas;
 class FieldBox;
 class FieldBoxArray;
@@ -98,6 +103,9 @@ public slots:
     void Form_QueryUnload(int &Cancel, int UnloadMode);
     void File_Click(int Index);
     void CanRptCmd_Click();
+    // File > "Process Report": one report on the output of the code.
+    void ProcessReport(const QString &Flag);
+    report::ReportEngine &reportEngine();
     void NewReportLayout();
     void SizeCanvasToPage();
     // The File menu's layout commands and the orientation buttons. A save
@@ -148,6 +156,8 @@ private:
     void mirrorToolbars(const core::clssFields &field);
     void dropBox(FieldBox &source, float x, float y);
     void wireLayoutCommands();
+    void wireReportRun();
+    void requestReportCancel();
     void layoutFileCommand(int Index);
     void saveLayoutUnderNewName();
     void deleteReportLayout();
@@ -157,6 +167,8 @@ private:
     std::unique_ptr<PicBoxSizes> m_boxSizes;
     bool m_unloadingByProgram = false;
     BoxMouse *m_boxMouse = nullptr; // a child of the window
+    // The report engine and its host; shared so this header needs no complete type.
+    std::shared_ptr<CustomReportRun> m_run;
 };
 
 } // namespace designer

@@ -1,4 +1,5 @@
 // One field's text, for its section, handed to the writer of the output.
+#include "report/databaseoutput.h"
 #include "report/fieldtext.h"
 #include "report/reportengine.h"
 #include "report/textoutput.h"
@@ -24,6 +25,13 @@ void ReportEngine::WriteReportField(RunValues &v, int FieldNo, QString &OutLine,
         return;
     }
     const QString value = rt::Trim(text);
+    if (v.Flag == u"M") {
+        // Only a record's own values reach its row: the total lines of a
+        // group break written before it would be overwritten anyway.
+        if (m_database && section == u"NORMAL")
+            m_database->setField(FieldNo, value);
+        return;
+    }
     if (v.Flag == u"T") {
         const int gap = ColumnGap(fields(), FieldNo, m_host.pageWidthCells());
         OutLine += rt::Space(gap) + fixedWidthText(value, field.Length, field.FontAllignment);

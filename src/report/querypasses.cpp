@@ -2,6 +2,7 @@
 // sort field's groups, the choice of pass, and the grand totals.
 #include "db/database.h"
 #include "db/recordset.h"
+#include "report/databaseoutput.h"
 #include "report/fieldvalue.h"
 #include "report/querypass.h"
 #include "report/reportengine.h"
@@ -76,6 +77,8 @@ void ReportEngine::RunReportQueries(const QString &Flag)
     PrintPageHeading(v);
     v.YPos = rt::toLong32(rt::roundHalfEven(fields().Item(v.HeadEnd + 1).Top));
     v.OutLine.clear();
+    if (m_database)
+        m_database->openTable();
 
     const core::clssFields *primary = primarySortField(fields());
     if (!primary) {

@@ -1,5 +1,6 @@
 // The record loop: every record of one recordset, with its group breaks.
 #include "db/recordset.h"
+#include "report/databaseoutput.h"
 #include "report/fieldvalue.h"
 #include "report/reportengine.h"
 
@@ -8,11 +9,17 @@ namespace report {
 void ReportEngine::ProcessRecords(db::Recordset &Shadow, RunValues &v)
 {
     Shadow.MoveFirst();
+    if (m_database)
+        m_database->AddNew();
     // The first record of a call opens a group: no group test before it.
     writeDetailFields(v, &Shadow);
     v.boolJustDidAPageBreak = false;
+    if (m_database)
+        m_database->Update();
     Shadow.MoveNext();
     while (!Shadow.isEOF()) {
+        if (m_database)
+            m_database->AddNew();
         readDetailValues(Shadow, v);
         CheckGroupBreaks(v, u"NORMAL"_qs);
         writeDetailFields(v, nullptr);
@@ -21,6 +28,8 @@ void ReportEngine::ProcessRecords(db::Recordset &Shadow, RunValues &v)
         if (CancelRequested)
             return;
         stepProgress();
+        if (m_database)
+            m_database->Update();
         Shadow.MoveNext();
     }
     // Emptied values make every sort field with a value break, so the last

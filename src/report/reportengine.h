@@ -28,6 +28,8 @@ class TextFile;
 
 namespace report {
 
+class DatabaseOutput;
+
 class ReportEngine {
 public:
     // How the passes choose between one query over all records and one query
@@ -45,8 +47,8 @@ public:
     ReportEngine(const ReportEngine &) = delete;
     ReportEngine &operator=(const ReportEngine &) = delete;
 
-    // One report on the output of the code ("D", "T", "R", "C", "W", "E";
-    // "P" and "M" start no run in this build). Shows its messages through the
+    // One report on the output of the code ("D", "T", "R", "C", "W", "E",
+    // "M"; "P" starts no run in this build). Shows its messages through the
     // host; never raises.
     void ProcessReport(const QString &Flag);
     // The "Cancel Report" button and the Esc key during a run.
@@ -73,6 +75,7 @@ private:
     // Output preparation and close.
     bool prepareOutput(const QString &Flag);
     void openOutputFile(const QString &fileName, const QString &Flag);
+    bool prepareDatabaseOutput();
     void closeOutput(const QString &Flag);
     void resetFieldTotals();
     void computeLabelGrid();
@@ -128,6 +131,7 @@ private:
     PassChoice m_passChoice = PassChoice::Timed;
     bool m_perGroup = false;
     std::unique_ptr<rt::TextFile> m_file;
+    std::unique_ptr<DatabaseOutput> m_database; // code "M": OutputDb and OutputTable
     QString m_fileName;
     long m_progressMax = 0;
     long m_progressValue = 0;

@@ -1,5 +1,6 @@
 // The run around the passes: output preparation, totals reset and close.
 #include "core/globals.h"
+#include "report/databaseoutput.h"
 #include "report/reportengine.h"
 #include "report/sortfields.h"
 #include "report/textoutput.h"
@@ -122,6 +123,13 @@ void ReportEngine::ProcessReport(const QString &Flag)
 bool ReportEngine::prepareOutput(const QString &Flag)
 {
     m_file.reset();
+    m_database.reset();
+    if (Flag == u"M") {
+        if (!prepareDatabaseOutput())
+            return false;
+        guarded([&] { m_database->openDatabase(); });
+        return true;
+    }
     if (Flag == u"D") {
         m_fileName =
             core::AppPath + u"DISPLY"_qs + QString::number(core::DisplayFileNumber) + u".RTF"_qs;
@@ -190,6 +198,9 @@ void ReportEngine::closeOutput(const QString &Flag)
 {
     if (isRichText(Flag) && m_richText.closeOut && m_file)
         guarded([&] { m_richText.closeOut(*m_file); });
+    if (m_database)
+        guarded([&] { m_database->close(); });
+    m_database.reset();
     if (m_file)
         guarded([&] { m_file->Close(); });
     m_file.reset();

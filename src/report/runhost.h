@@ -3,6 +3,7 @@
 // implements it over its canvas, progress panel and common dialog; tests
 // implement it without any window.
 #include "core/clssfields.h"
+#include "gui/messages.h"
 
 #include <QString>
 #include <optional>
@@ -40,6 +41,11 @@ public:
     virtual std::optional<QString> saveFileName(const SaveDialogRequest &request) = 0;
     // A message box with the application title and an OK button.
     virtual void message(const QString &text) = 0;
+    // A Yes/No question with the question icon under its own title; true for Yes.
+    virtual bool askYesNo(const QString &text, const QString &title)
+    {
+        return gui::MsgBox(text, gui::vbYesNo + gui::vbQuestion, title) == gui::vbYes;
+    }
 };
 
 } // namespace report

@@ -127,10 +127,10 @@ TEST_F(DesignerWindow, MenusHaveTheirItemsSeparatorsAndShortcuts)
             EXPECT_EQ(w.File[i]->text(), QString::fromLatin1(file[i].caption));
         }
         EXPECT_EQ(w.File[i]->shortcut(), QKeySequence(QString::fromLatin1(file[i].shortcut)));
-        // "Process Report" waits for the report run: visible and disabled.
+        // Every item is visible and enabled, "Process Report" included.
         EXPECT_TRUE(w.File[i]->isVisible());
         if (!w.File[i]->isSeparator()) {
-            EXPECT_EQ(w.File[i]->isEnabled(), i != 6);
+            EXPECT_TRUE(w.File[i]->isEnabled());
         }
     }
     const char *edit[3] = {"Report Options", "Record Query", "Font"};

@@ -1,0 +1,152 @@
+#include "designer/customreportrun.h"
+
+#include "core/globals.h"
+#include "designer/canvas.h"
+#include "designer/fieldbox.h"
+#include "designer/fieldboxarray.h"
+#include "designer/frmcustomreport.h"
+#include "designer/progresspanel.h"
+#include "gui/doevents.h"
+#include "gui/messages.h"
+#include "report/richtextbody.h"
+#include "report/richtextfield.h"
+#include "report/tabstops.h"
+#include "runtime/textfile.h"
+
+#include <QProgressBar>
+#include <QScrollBar>
+#include <algorithm>
+#include <climits>
+
+namespace designer {
+
+namespace {
+
+// The bar counts in int; a longer run is shown full rather than wrapped.
+int barValue(long value)
+{
+    return int(std::clamp<long>(value, 0, INT_MAX));
+}
+
+constexpr int TwipsScale = 1;
+
+} // namespace
+
+double DesignerRunHost::textWidth(const core::clssFields &field, const QString &text)
+{
+    FieldBox &box = m_window.Pic()(field.Index);
+    // Measured in twips, then the box goes back to the cells the designer
+    // works in.
+    const int scale = box.ScaleMode();
+    box.setScaleMode(TwipsScale);
+    const double width = box.TextWidth(text);
+    box.setScaleMode(scale);
+    return width;
+}
+
+double DesignerRunHost::pageWidthCells()
+{
+    return double(m_window.Picture2->ScaleWidth()) + m_window.HScroll1->maximum();
+}
+
+void DesignerRunHost::showProgress(bool visible)
+{
+    m_window.Picture1->setVisible(visible);
+}
+
+void DesignerRunHost::setProgressMax(long max)
+{
+    m_window.Gauge1->setMaximum(barValue(max));
+}
+
+void DesignerRunHost::setProgressValue(long value)
+{
+    m_window.Gauge1->setValue(barValue(value));
+}
+
+void DesignerRunHost::yieldToEvents()
+{
+    gui::DoEvents();
+}
+
+std::optional<QString> DesignerRunHost::saveFileName(const report::SaveDialogRequest &request)
+{
+    gui::CommonDialog &dialog = m_window.CM1;
+    dialog.setFilter(request.Filter);
+    dialog.setDialogTitle(request.DialogTitle);
+    dialog.setFileName(request.FileName);
+    dialog.setDefaultExt(request.DefaultExt);
+    try {
+        dialog.ShowSave();
+    } catch (const std::exception &error) {
+        // Only a cancel is expected; any other failure of the dialog is
+        // shown and, like a cancel, starts no run.
+        if (!gui::isDialogCancel(error))
+            message(QString::fromLocal8Bit(error.what()));
+        return std::nullopt;
+    }
+    // Kept as chosen: letter case tells files and folders apart here, so an
+    // upper-cased path could name a folder that does not exist.
+    return dialog.FileName();
+}
+
+void DesignerRunHost::message(const QString &text)
+{
+    gui::MsgBox(text);
+}
+
+CustomReportRun::CustomReportRun(frmCustomReport &window)
+    : m_window(window), m_host(window), m_engine(m_host)
+{
+    fillRichTextSeam();
+}
+
+void CustomReportRun::ProcessReport(const QString &Flag)
+{
+    CustomReportState &state = m_window.state();
+    m_flag = Flag;
+    m_fields = core::ReportFields;
+    m_engine.CancelRequested = state.CancelRequested;
+    if (state.ReportDb)
+        m_engine.ReportDb = state.ReportDb;
+    m_engine.ProcessReport(Flag);
+    state.CancelRequested = m_engine.CancelRequested;
+    state.ReportDb = m_engine.ReportDb;
+    state.FontNames = m_fonts.FontNames;
+    state.FontCount = m_fonts.FontCount;
+    m_fields.reset();
+}
+
+void CustomReportRun::requestCancel()
+{
+    m_engine.CanRptCmd_Click();
+    m_window.state().CancelRequested = true;
+}
+
+double CustomReportRun::textWidth(const core::clssFields &field, const QString &text)
+{
+    return m_host.textWidth(field, text);
+}
+
+void CustomReportRun::fillRichTextSeam()
+{
+    report::RichTextSeam &seam = m_engine.richText();
+    seam.createRtf = [this](rt::TextFile &file, const QString &) {
+        report::CreateRTF(file, *m_fields, m_window.boxSizes(), core::ReportOptions,
+                          gui::applicationTitle(), m_fonts);
+    };
+    seam.computeTabStops = [this] { report::ComputeTabStops(*m_fields); };
+    seam.writeField = [this](rt::TextFile &file, int fieldNo, const QString &text) {
+        QString outLine;
+        report::writeRichTextField(file, outLine, *m_fields, fieldNo, text, m_flag,
+                                   core::ReportOptions, m_fonts,
+                                   [this](const core::clssFields &field, const QString &s) {
+                                       return textWidth(field, s);
+                                   });
+    };
+    // The record loop opens no label cells in Rich Text, so none is left open.
+    seam.closeOut = [](rt::TextFile &file) { report::writeRichTextCloseOut(file, false); };
+    // The preview window comes later; "D" leaves its file in the program folder.
+}
+
+} // namespace designer

@@ -1,0 +1,40 @@
+// The run's preparation of the database output (code "M").
+#include "db/fieldtypes.h"
+#include "gui/messages.h"
+#include "report/databaseoutput.h"
+#include "report/reportengine.h"
+
+namespace report {
+
+// The file name is kept as typed: upper-casing a whole path would lead to
+// another folder on a file system that tells case apart.
+bool ReportEngine::prepareDatabaseOutput()
+{
+    const auto chosen =
+        m_host.saveFileName({u"Microsoft Access (*.MDB)"_qs, u"Save To Microsoft Access MDB..."_qs,
+                             u"*.MDB"_qs, u"MDB"_qs});
+    if (!chosen)
+        return false;
+    m_fileName = *chosen;
+    if (!hasDatabaseExtension(m_fileName)) {
+        m_host.message(
+            u"You must save the Access Database to a file with an extension of 'MDB'"_qs);
+        return false;
+    }
+    DatabaseOutputRequest request;
+    request.fileName = m_fileName;
+    // A run started with "M" under another output kind gets the newest version.
+    request.version = databaseVersionForKind(options().OutputKind);
+    if (request.version == 0)
+        request.version = db::dbVersion30;
+    request.tableName = outputTableName(gui::applicationTitle());
+    request.columns = outputColumns(fields());
+    request.reportDatabase = options().DatabasePath[1];
+    if (!CreateMDB(m_host, request))
+        return false;
+    m_database =
+        std::make_unique<DatabaseOutput>(request.fileName, request.tableName, request.columns);
+    return true;
+}
+
+} // namespace report
