@@ -1,0 +1,243 @@
+#include "gui/printerpage.h"
+
+#include "gui/printer.h"
+#include "gui/printerfonts.h"
+#include "runtime/error.h"
+
+#include <QColor>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrinter>
+#include <QStringList>
+#include <algorithm>
+
+namespace gui {
+namespace {
+
+constexpr int ErrInvalidPropertyValue = 380;
+constexpr int ErrPrinterError = 482;
+constexpr double TwipsPerInch = 1440.0;
+constexpr double TwipsPerPoint = 20.0;
+constexpr double MaxFontPoints = 2160.0;
+
+QColor colorOf(long color)
+{
+    return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
+}
+
+QStringList linesOf(const QString &text)
+{
+    QString unified = text;
+    unified.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    unified.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return unified.split(QLatin1Char('\n'));
+}
+
+} // namespace
+
+PrinterPage::PrinterPage(Printer &printer)
+    : m_printer(printer), m_fontName(QStringLiteral("Times New Roman")), m_fontSize(10)
+{
+}
+
+PrinterPage::~PrinterPage()
+{
+    // A document left open is abandoned, not printed.
+    if (m_painter && m_painter->isActive())
+        m_printer.device().abort();
+}
+
+void PrinterPage::setOutputFileName(const QString &fileName)
+{
+    QPrinter &device = m_printer.device();
+    if (fileName.isEmpty() && Printer::exists()) {
+        device.setOutputFormat(QPrinter::NativeFormat);
+        return;
+    }
+    device.setOutputFormat(QPrinter::PdfFormat);
+    device.setOutputFileName(fileName);
+}
+
+QString PrinterPage::outputFileName() const
+{
+    return m_printer.device().outputFileName();
+}
+
+void PrinterPage::setFontName(const QString &name)
+{
+    m_fontName = name;
+}
+
+void PrinterPage::setFontSize(double points)
+{
+    if (!(points > 0) || points > MaxFontPoints)
+        rt::raise(ErrInvalidPropertyValue, QStringLiteral("Invalid property value"));
+    m_fontSize = points;
+}
+
+QFont PrinterPage::font() const
+{
+    QFont f(m_fontName.trimmed());
+    // A size in pixels of one twip keeps the metrics and the drawing in twips
+    // whatever the device resolution; twentieths of a point are exact.
+    f.setPixelSize(std::max(1, int(m_fontSize * TwipsPerPoint + 0.5)));
+    f.setBold(m_bold);
+    f.setItalic(m_italic);
+    f.setUnderline(m_underline);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+double PrinterPage::ScaleWidth() const
+{
+    return m_printer.device().pageRect(QPrinter::Inch).width() * TwipsPerInch;
+}
+
+double PrinterPage::ScaleHeight() const
+{
+    return m_printer.device().pageRect(QPrinter::Inch).height() * TwipsPerInch;
+}
+
+double PrinterPage::lineHeight() const
+{
+    return QFontMetricsF(font()).height();
+}
+
+double PrinterPage::TextWidth(const QString &text) const
+{
+    const QFontMetricsF metrics(font());
+    double widest = 0;
+    for (const QString &line : linesOf(text))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+double PrinterPage::TextHeight(const QString &text) const
+{
+    return lineHeight() * double(linesOf(text).size());
+}
+
+int PrinterPage::FontCount() const
+{
+    return printerFontCount();
+}
+
+QString PrinterPage::Fonts(int index) const
+{
+    return printerFonts(index);
+}
+
+bool PrinterPage::documentOpen() const
+{
+    return m_painter && m_painter->isActive();
+}
+
+void PrinterPage::beginDocument()
+{
+    if (documentOpen())
+        return;
+    QPrinter &device = m_printer.device();
+    if (device.outputFormat() == QPrinter::PdfFormat && device.outputFileName().isEmpty())
+        rt::raise(ErrPrinterError, QStringLiteral("Printer error: no printer is installed"));
+    m_painter = std::make_unique<QPainter>();
+    if (!m_painter->begin(&device)) {
+        m_painter.reset();
+        rt::raise(ErrPrinterError, QStringLiteral("Printer error"));
+    }
+    applyTwips();
+    m_page = 1;
+    m_pageUsed = false;
+}
+
+void PrinterPage::applyTwips()
+{
+    // Every position the caller gives is in twips; the device has its own
+    // resolution, so the painter scales twips to it.
+    const QPrinter &device = m_printer.device();
+    m_painter->resetTransform();
+    m_painter->scale(device.logicalDpiX() / TwipsPerInch, device.logicalDpiY() / TwipsPerInch);
+}
+
+void PrinterPage::drawLine(const QString &line)
+{
+    const double height = lineHeight();
+    if (m_pageUsed && m_y > 0 && m_y + height > ScaleHeight())
+        NewPage();
+    beginDocument();
+    const QFont f = font();
+    const QFontMetricsF metrics(f);
+    const QRectF box(m_x, m_y, metrics.horizontalAdvance(line), height);
+    if (!m_transparent)
+        m_painter->fillRect(box, Qt::white);
+    m_painter->setFont(f);
+    m_painter->setPen(colorOf(m_foreColor));
+    m_painter->drawText(QPointF(m_x, m_y + metrics.ascent()), line);
+    m_pageUsed = true;
+}
+
+void PrinterPage::Print(const QString &text)
+{
+    for (const QString &line : linesOf(text)) {
+        if (!line.isEmpty())
+            drawLine(line);
+        m_x = 0;
+        m_y += lineHeight();
+    }
+}
+
+void PrinterPage::Line(double x1, double y1, double x2, double y2, long color, LineForm form)
+{
+    beginDocument();
+    const QColor c = colorOf(color);
+    // A pen one twip wide: a hairline on paper, visible at any resolution.
+    m_painter->setPen(QPen(c, 1.0));
+    const QRectF box = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
+    switch (form) {
+    case LineForm::Line:
+        m_painter->drawLine(QPointF(x1, y1), QPointF(x2, y2));
+        break;
+    case LineForm::Box:
+        m_painter->setBrush(Qt::NoBrush);
+        m_painter->drawRect(box);
+        break;
+    case LineForm::FilledBox:
+        m_painter->fillRect(box, c);
+        break;
+    }
+    m_pageUsed = true;
+    m_x = x2;
+    m_y = y2;
+}
+
+void PrinterPage::NewPage()
+{
+    beginDocument();
+    if (!m_printer.device().newPage())
+        rt::raise(ErrPrinterError, QStringLiteral("Printer error"));
+    applyTwips();
+    ++m_page;
+    m_x = 0;
+    m_y = 0;
+    m_pageUsed = false;
+}
+
+void PrinterPage::EndDoc()
+{
+    m_x = 0;
+    m_y = 0;
+    m_page = 1;
+    if (!documentOpen())
+        return;
+    const bool ok = m_painter->end();
+    m_painter.reset();
+    if (!ok)
+        rt::raise(ErrPrinterError, QStringLiteral("Printer error"));
+}
+
+PrinterPage &printerPage()
+{
+    static PrinterPage instance(printer());
+    return instance;
+}
+
+} // namespace gui
