@@ -77,12 +77,12 @@ std::optional<QString> DesignerRunHost::saveFileName(const report::SaveDialogReq
     dialog.setFileName(request.FileName);
     dialog.setDefaultExt(request.DefaultExt);
     try {
-        dialog.ShowSave();
+        if (!dialog.ShowSaveUnlessCancelled())
+            return std::nullopt;
     } catch (const std::exception &error) {
         // Only a cancel is expected; any other failure of the dialog is
         // shown and, like a cancel, starts no run.
-        if (!gui::isDialogCancel(error))
-            message(QString::fromLocal8Bit(error.what()));
+        message(QString::fromLocal8Bit(error.what()));
         return std::nullopt;
     }
     // Kept as chosen: letter case tells files and folders apart here, so an

@@ -2,27 +2,23 @@
 
 #include "runtime/error.h"
 
-#include <functional>
-
 namespace designer {
 
 namespace {
 
 // Only a cancel stops a command; any other failure of the dialog leaves the
 // choice to what the dialog holds.
-bool showUnlessCancelled(const std::function<void()> &show)
+bool showUnlessCancelled(gui::CommonDialog &dialog, bool (gui::CommonDialog::*show)())
 {
     try {
-        show();
-    } catch (const rt::RuntimeError &error) {
-        if (error.number() == rt::ErrCommonDialogCancel)
-            return false;
+        return (dialog.*show)();
+    } catch (const rt::RuntimeError &) {
+        return true;
     }
-    return true;
 }
 
 std::optional<QString> chooseLayoutFile(gui::CommonDialog &dialog, const QString &title,
-                                        void (gui::CommonDialog::*show)())
+                                        bool (gui::CommonDialog::*show)())
 {
     // The filter is one text on its own: the dialog reads the pattern from
     // the brackets of its description.
@@ -30,7 +26,7 @@ std::optional<QString> chooseLayoutFile(gui::CommonDialog &dialog, const QString
     dialog.setDialogTitle(title);
     dialog.setFileName(QStringLiteral("*.REP"));
     dialog.setDefaultExt(QStringLiteral("REP"));
-    if (!showUnlessCancelled([&] { (dialog.*show)(); }))
+    if (!showUnlessCancelled(dialog, show))
         return std::nullopt;
     return dialog.FileName();
 }
@@ -40,19 +36,19 @@ std::optional<QString> chooseLayoutFile(gui::CommonDialog &dialog, const QString
 std::optional<QString> chooseLayoutToOpen(gui::CommonDialog &dialog)
 {
     return chooseLayoutFile(dialog, QStringLiteral("Open Report Layout..."),
-                            &gui::CommonDialog::ShowOpen);
+                            &gui::CommonDialog::ShowOpenUnlessCancelled);
 }
 
 std::optional<QString> chooseLayoutToSave(gui::CommonDialog &dialog)
 {
     return chooseLayoutFile(dialog, QStringLiteral("Save Report Layout as..."),
-                            &gui::CommonDialog::ShowSave);
+                            &gui::CommonDialog::ShowSaveUnlessCancelled);
 }
 
 bool setUpPrinter(gui::CommonDialog &dialog)
 {
     dialog.setFlags(gui::cdlPDPrintSetup);
-    return showUnlessCancelled([&] { dialog.ShowPrinter(); });
+    return showUnlessCancelled(dialog, &gui::CommonDialog::ShowPrinterUnlessCancelled);
 }
 
 } // namespace designer

@@ -160,10 +160,9 @@ void fontMenuCommand(const StyleContext &context, gui::CommonDialog &CM1,
     CM1.setFontItalic(s.record->FontItalic);
     CM1.setFlags(gui::cdlCFBoth);
     try {
-        CM1.ShowFont();
-    } catch (const rt::RuntimeError &error) {
-        if (gui::isDialogCancel(error))
+        if (!CM1.ShowFontUnlessCancelled())
             return;
+    } catch (const rt::RuntimeError &) {
         // Any other failure of the dialog is taken as the user's choice.
     }
     try {

@@ -156,6 +156,38 @@ void CommonDialog::showDialog(DialogKind kind)
         rt::raise(rt::ErrCommonDialogCancel, QStringLiteral("Cancel was selected."));
 }
 
+bool CommonDialog::ShowOpenUnlessCancelled()
+{
+    return showUnlessCancelled(DialogKind::Open);
+}
+
+bool CommonDialog::ShowSaveUnlessCancelled()
+{
+    return showUnlessCancelled(DialogKind::Save);
+}
+
+bool CommonDialog::ShowFontUnlessCancelled()
+{
+    return showUnlessCancelled(DialogKind::Font);
+}
+
+bool CommonDialog::ShowPrinterUnlessCancelled()
+{
+    return showUnlessCancelled(DialogKind::Printer);
+}
+
+bool CommonDialog::showUnlessCancelled(DialogKind kind)
+{
+    try {
+        showDialog(kind);
+    } catch (const std::exception &error) {
+        if (isDialogCancel(error))
+            return false;
+        throw;
+    }
+    return true;
+}
+
 bool isDialogCancel(const std::exception &error)
 {
     const auto *runtime = dynamic_cast<const rt::RuntimeError *>(&error);

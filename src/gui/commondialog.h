@@ -90,8 +90,17 @@ public:
     void ShowFont();
     void ShowPrinter();
 
+    // The same dialogs for callers that simply stop on a cancel: false when
+    // the user cancelled, true otherwise (a cancel without CancelError set
+    // counts as shown). Any other error still propagates.
+    bool ShowOpenUnlessCancelled();
+    bool ShowSaveUnlessCancelled();
+    bool ShowFontUnlessCancelled();
+    bool ShowPrinterUnlessCancelled();
+
 private:
     void showDialog(DialogKind kind);
+    bool showUnlessCancelled(DialogKind kind);
 
     CommonDialogProperties m_p;
     bool m_cancelError = true;

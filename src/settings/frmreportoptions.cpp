@@ -412,13 +412,8 @@ void frmReportOptions::cmdBrowse_Click()
     CM1.setDefaultExt(QStringLiteral("MDB"));
     CM1.setFileName(QStringLiteral("*.MDB"));
     CM1.setFilter(QStringLiteral("Access Database|*.MDB"));
-    try {
-        CM1.ShowOpen();
-    } catch (const std::exception &error) {
-        if (gui::isDialogCancel(error))
-            return;
-        throw;
-    }
+    if (!CM1.ShowOpenUnlessCancelled())
+        return;
     Database[0]->setText(CM1.FileName());
     LoadLabelList();
 }

@@ -387,13 +387,8 @@ void frmReportQuery::SFileCmd_Click()
     CM1.setFilter(QStringLiteral("*.QRY"));
     CM1.setDialogTitle(QStringLiteral("Save Query As..."));
     CM1.setDefaultExt(QStringLiteral("QRY"));
-    try {
-        CM1.ShowSave();
-    } catch (const std::exception &error) {
-        if (gui::isDialogCancel(error))
-            return;
-        throw;
-    }
+    if (!CM1.ShowSaveUnlessCancelled())
+        return;
     const QString path = upperCasedName(CM1.FileName());
     if (!hasQueryFileEnding(path)) {
         gui::MsgBox(QString::fromLatin1(QueryFileEndingMessage));
@@ -412,13 +407,8 @@ void frmReportQuery::LFileCmd_Click()
     CM1.setFilter(QStringLiteral("*.QRY"));
     CM1.setDialogTitle(QStringLiteral("Load Query..."));
     CM1.setFileName(QStringLiteral("*.QRY"));
-    try {
-        CM1.ShowOpen();
-    } catch (const std::exception &error) {
-        if (gui::isDialogCancel(error))
-            return;
-        throw;
-    }
+    if (!CM1.ShowOpenUnlessCancelled())
+        return;
     // The name as the dialog gave it counts too: on a case-sensitive file
     // system the upper-cased name may be another file, or none.
     QString path = upperCasedName(CM1.FileName());

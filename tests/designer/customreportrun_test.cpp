@@ -9,6 +9,7 @@
 #include "designerfixture.h"
 #include "gui/messages.h"
 #include "report/reportengine.h"
+#include "support/placedfield.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -25,12 +26,7 @@ using designer::frmCustomReport;
 core::clssFields layoutField(int code, const QString &text, float top, float left, int length,
                              int box)
 {
-    core::clssFields f;
-    f.Code = std::int16_t(code);
-    f.Text = text;
-    f.Top = top;
-    f.Left = left;
-    f.Length = std::int16_t(length);
+    core::clssFields f = testsupport::placedField(code, text, top, left, length);
     f.Index = std::int16_t(box);
     f.FontName = QStringLiteral("Arial");
     f.FontSize = 10;

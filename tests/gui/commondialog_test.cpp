@@ -66,6 +66,26 @@ TEST(CommonDialog, EveryKindCancelsTheSameWayAndAnEmptyScriptCancels)
     EXPECT_FALSE(gui::isDialogCancel(rt::RuntimeError(5)));
 }
 
+TEST(CommonDialog, UnlessCancelledAnswersFalseOnlyForACancelError)
+{
+    gui::ScopedCommonDialogs script;
+    CommonDialog cm1;
+    script->queueFile(QStringLiteral("chosen"));
+    script->queueCancel();
+    EXPECT_TRUE(cm1.ShowOpenUnlessCancelled());
+    EXPECT_EQ(cm1.FileName(), QStringLiteral("chosen"));
+    EXPECT_FALSE(cm1.ShowSaveUnlessCancelled());
+    EXPECT_FALSE(cm1.ShowFontUnlessCancelled());
+    EXPECT_FALSE(cm1.ShowPrinterUnlessCancelled());
+    EXPECT_EQ(cm1.FileName(), QStringLiteral("chosen"));
+    // Without CancelError the caller cannot tell a cancel from an OK.
+    cm1.setCancelError(false);
+    EXPECT_TRUE(cm1.ShowOpenUnlessCancelled());
+    ASSERT_EQ(script->calls().size(), 5u);
+    EXPECT_EQ(script->calls()[2].kind, DialogKind::Font);
+    EXPECT_EQ(script->calls()[3].kind, DialogKind::Printer);
+}
+
 TEST(CommonDialog, WithoutCancelErrorACancelIsSilent)
 {
     gui::ScopedCommonDialogs script;

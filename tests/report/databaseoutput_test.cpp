@@ -4,29 +4,20 @@
 #include "report/reportengine.h"
 #include "reportfixture.h"
 #include "reportrunhost.h"
+#include "support/placedfield.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
 
 using namespace reporttest;
 using report::ReportEngine;
+using testsupport::placedField;
 
 namespace {
 
 const QString tableName = QStringLiteral("Marlowick Table");
 const QString failurePrefix = QStringLiteral(
     "An error has occurred in Module 'CreateMDB'.  Unable to create the Access MDB. Error #: ");
-
-core::clssFields field(int code, const QString &text, float top, float left, int length)
-{
-    core::clssFields f;
-    f.Code = std::int16_t(code);
-    f.Text = text;
-    f.Top = top;
-    f.Left = left;
-    f.Length = std::int16_t(length);
-    return f;
-}
 
 // Answers the overwrite question as told and keeps what it was asked.
 class QuestionHost : public TestRunHost {
@@ -62,11 +53,11 @@ public:
                 "INSERT INTO People VALUES ('Carol', 'Leeds')",
                 "INSERT INTO People VALUES ('Alice', ' York ')",
                 "INSERT INTO People VALUES ('Bob', 'Bath')"});
-        core::clssFields name = field(1, QStringLiteral("  Name "), 2, 0, 30);
+        core::clssFields name = placedField(1, QStringLiteral("  Name "), 2, 0, 30);
         name.PrimarySort = true;
-        fields.Add(field(2, QStringLiteral("City"), 2, 32, 20));
+        fields.Add(placedField(2, QStringLiteral("City"), 2, 32, 20));
         fields.Add(name);
-        fields.Add(field(9000, QStringLiteral("Page"), 0, 50, 3));
+        fields.Add(placedField(9000, QStringLiteral("Page"), 0, 50, 3));
 
         options.OutputKind = core::OutputAccess20;
         options.DatabasePath[1] = dir.filePath(QStringLiteral("report.mdb"));

@@ -4,6 +4,7 @@
 #include "reportrunhost.h"
 #include "runtime/dates.h"
 #include "runtime/textfile.h"
+#include "support/placedfield.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -16,12 +17,7 @@ namespace {
 core::clssFields field(int code, const QString &text, float top, float left, int length,
                        const QString &align = QStringLiteral("L"))
 {
-    core::clssFields f;
-    f.Code = std::int16_t(code);
-    f.Text = text;
-    f.Top = top;
-    f.Left = left;
-    f.Length = std::int16_t(length);
+    core::clssFields f = testsupport::placedField(code, text, top, left, length);
     f.FontAllignment = align;
     return f;
 }
@@ -35,6 +31,15 @@ QByteArray crlf(const QStringList &lines)
 }
 
 const QString heading1 = QStringLiteral("Sales Report        03/05/1999      1");
+// The first page as far as East's sub-total, where several runs part ways.
+const QStringList firstPageToEastTotal = {
+    heading1,
+    "",
+    "East    Apples         5",
+    "        Pears          7",
+    "                  ______",
+    "                      12",
+};
 
 // Sales of two regions: East has two items, West one. The layout prints a
 // heading line (text, date, page number) on line 0 and one detail line on
@@ -102,19 +107,11 @@ public:
     }
 };
 
-const QStringList wholeReport = {
-    heading1,
-    "",
-    "East    Apples         5",
-    "        Pears          7",
-    "                  ______",
-    "                      12",
-    "West    Plums          4",
-    "                  ______",
-    "                       4",
-    "                  ______",
-    "                      16",
+const QStringList westToGrandTotal = {
+    "West    Plums          4", "                  ______", "                       4",
+    "                  ______", "                      16",
 };
+const QStringList wholeReport = firstPageToEastTotal + westToGrandTotal;
 
 TEST_F(ReportEngineTest, TextFileHoldsHeadingDetailsSubTotalsAndGrandTotals)
 {
@@ -152,37 +149,25 @@ TEST_F(ReportEngineTest, PageBreakAfterAGroupStartsAPageWithTheNextPageNumber)
 {
     options.PageBreakPrimary = 1;
     engine->ProcessReport(QStringLiteral("T"));
-    EXPECT_EQ(output(), crlf({
-                            heading1,
-                            "",
-                            "East    Apples         5",
-                            "        Pears          7",
-                            "                  ______",
-                            "                      12",
-                            "Sales Report        03/05/1999      2",
-                            "",
-                            "West    Plums          4",
-                            "                  ______",
-                            "                       4",
-                            "Sales Report        03/05/1999      3",
-                            "",
-                            "                  ______",
-                            "                      16",
-                        }));
+    const QStringList laterPages = {
+        "Sales Report        03/05/1999      2",
+        "",
+        "West    Plums          4",
+        "                  ______",
+        "                       4",
+        "Sales Report        03/05/1999      3",
+        "",
+        "                  ______",
+        "                      16",
+    };
+    EXPECT_EQ(output(), crlf(firstPageToEastTotal + laterPages));
 }
 
 TEST_F(ReportEngineTest, CancelInOnePassKeepsTheLastRecordAndTheGrandTotals)
 {
     host.cancelAtYield = 2; // the first yield is the run's own, the second follows record 2
     engine->ProcessReport(QStringLiteral("T"));
-    EXPECT_EQ(output(), crlf({
-                            heading1,
-                            "",
-                            "East    Apples         5",
-                            "        Pears          7",
-                            "                  ______",
-                            "                      12",
-                        }));
+    EXPECT_EQ(output(), crlf(firstPageToEastTotal));
     EXPECT_EQ(host.progressValue, 0);
 }
 

@@ -4,6 +4,7 @@
 #include "gui/scriptedmessages.h"
 #include "labelfixture.h"
 #include "settings/frmreportoptions.h"
+#include "support/listtexts.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,6 +20,7 @@
 
 using namespace settings;
 using labeltest::LabelDatabase;
+using testsupport::items;
 
 namespace {
 
@@ -49,13 +51,6 @@ protected:
         return form;
     }
 
-    static QStringList items(const QListWidget *list)
-    {
-        QStringList texts;
-        for (int i = 0; i < list->count(); ++i)
-            texts << list->item(i)->text();
-        return texts;
-    }
     static std::vector<bool> kindsEnabled(const frmReportOptions &f)
     {
         std::vector<bool> enabled;

@@ -5,6 +5,7 @@
 #include "gui/scriptedmessages.h"
 #include "queryfixture.h"
 #include "settings/queryfile.h"
+#include "support/listtexts.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 using namespace settings;
+using testsupport::items;
 
 namespace {
 
@@ -35,13 +37,6 @@ protected:
         form->Form_Load();
         EXPECT_TRUE(form->Form_Activate());
         return form;
-    }
-    static QStringList items(const QListWidget *list)
-    {
-        QStringList texts;
-        for (int i = 0; i < list->count(); ++i)
-            texts << list->item(i)->text();
-        return texts;
     }
     static void pick(frmReportQuery &f, const QString &key)
     {

@@ -1,0 +1,23 @@
+#pragma once
+// A layout field placed on the page: the few members a run reads to print
+// it, the rest left at their defaults for each test to set as it needs.
+#include "core/clssfields.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace testsupport {
+
+inline core::clssFields placedField(int code, const QString &text, float top, float left,
+                                    int length)
+{
+    core::clssFields f;
+    f.Code = std::int16_t(code);
+    f.Text = text;
+    f.Top = top;
+    f.Left = left;
+    f.Length = std::int16_t(length);
+    return f;
+}
+
+} // namespace testsupport
