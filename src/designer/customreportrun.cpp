@@ -8,10 +8,6 @@
 #include "designer/progresspanel.h"
 #include "gui/doevents.h"
 #include "gui/messages.h"
-#include "report/richtextbody.h"
-#include "report/richtextfield.h"
-#include "report/tabstops.h"
-#include "runtime/textfile.h"
 
 #include <QProgressBar>
 #include <QScrollBar>
@@ -95,58 +91,41 @@ void DesignerRunHost::message(const QString &text)
     gui::MsgBox(text);
 }
 
+const core::FieldBoxSizes *DesignerRunHost::boxSizes()
+{
+    return &m_window.boxSizes();
+}
+
+void DesignerRunHost::showPreview(const QString &fileName)
+{
+    (void)fileName;
+}
+
 CustomReportRun::CustomReportRun(frmCustomReport &window)
     : m_window(window), m_host(window), m_engine(m_host)
 {
-    fillRichTextSeam();
 }
 
 void CustomReportRun::ProcessReport(const QString &Flag)
 {
     CustomReportState &state = m_window.state();
-    m_flag = Flag;
-    m_fields = core::ReportFields;
     m_engine.CancelRequested = state.CancelRequested;
     if (state.ReportDb)
         m_engine.ReportDb = state.ReportDb;
     m_engine.ProcessReport(Flag);
     state.CancelRequested = m_engine.CancelRequested;
     state.ReportDb = m_engine.ReportDb;
-    state.FontNames = m_fonts.FontNames;
-    state.FontCount = m_fonts.FontCount;
-    m_fields.reset();
+    state.FontNames = m_engine.Fonts.FontNames;
+    state.FontCount = m_engine.Fonts.FontCount;
+    state.LabelRow = m_engine.Labels.LabelRow;
+    state.LabelColumn = m_engine.Labels.LabelColumn;
+    state.ReportRecordCount = m_engine.ReportRecordCount;
 }
 
 void CustomReportRun::requestCancel()
 {
     m_engine.CanRptCmd_Click();
     m_window.state().CancelRequested = true;
-}
-
-double CustomReportRun::textWidth(const core::clssFields &field, const QString &text)
-{
-    return m_host.textWidth(field, text);
-}
-
-void CustomReportRun::fillRichTextSeam()
-{
-    report::RichTextSeam &seam = m_engine.richText();
-    seam.createRtf = [this](rt::TextFile &file, const QString &) {
-        report::CreateRTF(file, *m_fields, m_window.boxSizes(), core::ReportOptions,
-                          gui::applicationTitle(), m_fonts);
-    };
-    seam.computeTabStops = [this] { report::ComputeTabStops(*m_fields); };
-    seam.writeField = [this](rt::TextFile &file, int fieldNo, const QString &text) {
-        QString outLine;
-        report::writeRichTextField(file, outLine, *m_fields, fieldNo, text, m_flag,
-                                   core::ReportOptions, m_fonts,
-                                   [this](const core::clssFields &field, const QString &s) {
-                                       return textWidth(field, s);
-                                   });
-    };
-    // The record loop opens no label cells in Rich Text, so none is left open.
-    seam.closeOut = [](rt::TextFile &file) { report::writeRichTextCloseOut(file, false); };
-    // The preview window comes later; "D" leaves its file in the program folder.
 }
 
 } // namespace designer

@@ -1,14 +1,11 @@
 #pragma once
 // The report run as the designer window starts it: a run host over the
-// window's canvas, field boxes, progress panel and common dialog, and the
-// engine with its Rich Text writer filled in from the window's boxes.
-#include "core/collfields.h"
+// window's canvas, field boxes, progress panel, common dialog and the
+// preview window, and the engine over the program-wide layout.
 #include "report/reportengine.h"
-#include "report/richtextprologue.h"
 #include "report/runhost.h"
 
 #include <QString>
-#include <memory>
 #include <optional>
 
 namespace designer {
@@ -21,12 +18,14 @@ public:
 
     double textWidth(const core::clssFields &field, const QString &text) override;
     double pageWidthCells() override;
+    const core::FieldBoxSizes *boxSizes() override;
     void showProgress(bool visible) override;
     void setProgressMax(long max) override;
     void setProgressValue(long value) override;
     void yieldToEvents() override;
     std::optional<QString> saveFileName(const report::SaveDialogRequest &request) override;
     void message(const QString &text) override;
+    void showPreview(const QString &fileName) override;
 
 private:
     frmCustomReport &m_window;
@@ -40,25 +39,16 @@ public:
 
     report::ReportEngine &engine() { return m_engine; }
     // One run on the output of the code, over the program-wide layout. The
-    // window's cancel flag and report database go in and come back out, so
-    // the window and the engine keep one of each.
+    // window's run state goes in and comes back out, so the window and the
+    // engine keep one of each.
     void ProcessReport(const QString &Flag);
     // "Cancel Report" and the Esc key.
     void requestCancel();
 
-    const report::RichTextFonts &fonts() const { return m_fonts; }
-
 private:
-    void fillRichTextSeam();
-    double textWidth(const core::clssFields &field, const QString &text);
-
     frmCustomReport &m_window;
     DesignerRunHost m_host;
     report::ReportEngine m_engine;
-    // What the Rich Text writer needs beyond what the engine hands it.
-    QString m_flag;
-    std::shared_ptr<core::collFields> m_fields;
-    report::RichTextFonts m_fonts;
 };
 
 } // namespace designer

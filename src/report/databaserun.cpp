@@ -3,23 +3,24 @@
 #include "gui/messages.h"
 #include "report/databaseoutput.h"
 #include "report/reportengine.h"
+#include "report/writers/databasewriter.h"
 
 namespace report {
 
 // The file name is kept as typed: upper-casing a whole path would lead to
 // another folder on a file system that tells case apart.
-bool ReportEngine::prepareDatabaseOutput()
+std::unique_ptr<ReportWriter> ReportEngine::makeDatabaseWriter()
 {
     const auto chosen =
         m_host.saveFileName({u"Microsoft Access (*.MDB)"_qs, u"Save To Microsoft Access MDB..."_qs,
                              u"*.MDB"_qs, u"MDB"_qs});
     if (!chosen)
-        return false;
+        return nullptr;
     m_fileName = *chosen;
     if (!hasDatabaseExtension(m_fileName)) {
         m_host.message(
             u"You must save the Access Database to a file with an extension of 'MDB'"_qs);
-        return false;
+        return nullptr;
     }
     DatabaseOutputRequest request;
     request.fileName = m_fileName;
@@ -31,10 +32,10 @@ bool ReportEngine::prepareDatabaseOutput()
     request.columns = outputColumns(fields());
     request.reportDatabase = options().DatabasePath[1];
     if (!CreateMDB(m_host, request))
-        return false;
-    m_database =
-        std::make_unique<DatabaseOutput>(request.fileName, request.tableName, request.columns);
-    return true;
+        return nullptr;
+    return std::make_unique<DatabaseWriter>(
+        *m_context,
+        std::make_unique<DatabaseOutput>(request.fileName, request.tableName, request.columns));
 }
 
 } // namespace report

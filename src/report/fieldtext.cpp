@@ -30,21 +30,35 @@ bool isShown(const core::clssFields &field, bool justDidAPageBreak)
     return !(field.SuppressDuplicate && !justDidAPageBreak && field.ThisValue == field.LastValue);
 }
 
-QString sectionText(const core::clssFields &field, const QString &section, bool justDidAPageBreak)
+QString sectionText(const core::clssFields &field, Section section, bool justDidAPageBreak)
 {
-    if (section == u"HEADING")
-        return field.ThisValue;
-    if (section == u"NORMAL")
-        return isShown(field, justDidAPageBreak) ? field.ThisValue : QString();
     const double sub1 = field.SubTotal1 - field.CurrentTotal;
     const double sub2 = field.SubTotal2 - field.CurrentTotal;
-    if (section == u"SUBTOTAL1A" || section == u"SUBTOTAL1B")
-        return totalLine(field.SubTotalFlag1, section.endsWith(u'A'), field, sub1);
-    if (section == u"SUBTOTAL2A" || section == u"SUBTOTAL2B")
-        return totalLine(field.SubTotalFlag2, section.endsWith(u'A'), field, sub2);
-    if (section == u"GRANDA" || section == u"GRANDB")
-        return totalLine(field.GrandTotalFlag, section.endsWith(u'A'), field, field.GrandTotal);
+    switch (section) {
+    case Section::Heading:
+        return field.ThisValue;
+    case Section::Normal:
+        return isShown(field, justDidAPageBreak) ? field.ThisValue : QString();
+    case Section::SubTotal1A:
+    case Section::SubTotal1B:
+        return totalLine(field.SubTotalFlag1, section == Section::SubTotal1A, field, sub1);
+    case Section::SubTotal2A:
+    case Section::SubTotal2B:
+        return totalLine(field.SubTotalFlag2, section == Section::SubTotal2A, field, sub2);
+    case Section::GrandA:
+    case Section::GrandB:
+        return totalLine(field.GrandTotalFlag, section == Section::GrandA, field, field.GrandTotal);
+    case Section::Grand:
+        break;
+    }
     return {};
+}
+
+QString fitToField(const QString &text, int length, bool isNumber)
+{
+    if (!isNumber || length < 0 || rt::Trim(text).size() <= length)
+        return text;
+    return QString(length, u'#');
 }
 
 } // namespace report

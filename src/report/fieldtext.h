@@ -2,6 +2,7 @@
 // What a field shows in one section of a report: its value in a detail line
 // or heading, underscores or a total in a total line.
 #include "core/clssfields.h"
+#include "report/section.h"
 
 #include <QString>
 
@@ -12,9 +13,12 @@ namespace report {
 // the first record after a page heading).
 bool isShown(const core::clssFields &field, bool justDidAPageBreak);
 
-// The field's text for the section word ("HEADING", "NORMAL", "SUBTOTAL1A"
-// ... "GRANDB"); empty for an unknown word and for a total section of a
-// field without that total.
-QString sectionText(const core::clssFields &field, const QString &section, bool justDidAPageBreak);
+// The field's text for the section; empty for a total section of a field
+// without that total.
+QString sectionText(const core::clssFields &field, Section section, bool justDidAPageBreak);
+
+// A number too long for its field would lose digits when cut to it, so it
+// fills the field with "#" instead; a text is left to be cut.
+QString fitToField(const QString &text, int length, bool isNumber);
 
 } // namespace report

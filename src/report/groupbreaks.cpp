@@ -1,8 +1,9 @@
 // Group breaks between records and the sub-total and grand-total lines.
 #include "report/reportengine.h"
-#include "report/textoutput.h"
 #include "runtime/strings.h"
 #include "runtime/value.h"
+
+#include <cmath>
 
 namespace report {
 
@@ -15,25 +16,22 @@ bool differsWithin(const core::clssFields &field, int width)
 
 } // namespace
 
-void ReportEngine::CheckGroupBreaks(RunValues &v, const QString &section)
+void ReportEngine::CheckGroupBreaks(RunValues &v)
 {
-    if (isRichText(v.Flag) && !options().IsLabelReport) {
-        writeLine(u"\\par"_qs);
+    if (m_writer->endRecordLine(v.OutLine)) {
         ++v.Ln;
-    } else if (isTextOrMerge(v.Flag)) {
-        if (v.Flag == u"E")
-            closeWordPerfectRecord(v.OutLine);
-        writeLine(v.OutLine);
-        v.OutLine.clear();
-        ++v.Ln;
+        // A page of counted lines is full after a record as much as after a
+        // line inside one.
+        if (m_writer->checksPageAfterRecords())
+            NewReportPage(v);
     }
     // The secondary group also ends when the primary value changes.
     if (groupChanged(true)) {
-        PrintSubTotals2(v, section);
+        PrintSubTotals2(v, Section::Normal);
         afterGroup(v, options().SpacesAfterSecondary, options().PageBreakSecondary);
     }
     if (groupChanged(false)) {
-        PrintSubTotals1(v, section);
+        PrintSubTotals1(v, Section::Normal);
         afterGroup(v, options().SpacesAfterPrimary, options().PageBreakPrimary);
     }
 }
@@ -50,35 +48,33 @@ bool ReportEngine::groupChanged(bool secondaryToo)
     return false;
 }
 
+// A label sheet is changed only by the record loop: a page break here would
+// land inside a label.
 void ReportEngine::afterGroup(RunValues &v, std::int16_t spaces, std::int16_t pageBreak)
 {
-    if (isRichText(v.Flag)) {
-        for (int i = 0; i < spaces; ++i) {
-            writeLine(u"\\par"_qs);
-            ++v.Ln;
-        }
-    }
-    if (pageBreak != 0) {
-        if (isRichText(v.Flag))
-            writeLine(u" {\\page}"_qs);
-        v.Ln = 0;
-        PrintPageHeading(v);
-    }
+    if (spaces > 0)
+        v.Ln += m_writer->blankLines(v, spaces);
+    if (pageBreak == 0 || isLabelReport())
+        return;
+    m_writer->groupPageBreak(v);
+    v.Ln = 0;
+    PrintPageHeading(v);
+    m_writer->afterGroupHeading(v);
 }
 
-void ReportEngine::PrintSubTotals2(RunValues &v, const QString &strPrintWhat)
+void ReportEngine::PrintSubTotals2(RunValues &v, Section strPrintWhat)
 {
-    if (!printTotalLines(v, &core::clssFields::SubTotalFlag2, u"SUBTOTAL2A"_qs, u"SUBTOTAL2B"_qs,
-                         strPrintWhat))
+    if (!printTotalLines(v, &core::clssFields::SubTotalFlag2, Section::SubTotal2A,
+                         Section::SubTotal2B, strPrintWhat))
         return;
     for (core::clssFields &field : fields())
         field.SubTotal2 = field.CurrentTotal;
 }
 
-void ReportEngine::PrintSubTotals1(RunValues &v, const QString &strPrintWhat)
+void ReportEngine::PrintSubTotals1(RunValues &v, Section strPrintWhat)
 {
-    if (!printTotalLines(v, &core::clssFields::SubTotalFlag1, u"SUBTOTAL1A"_qs, u"SUBTOTAL1B"_qs,
-                         strPrintWhat))
+    if (!printTotalLines(v, &core::clssFields::SubTotalFlag1, Section::SubTotal1A,
+                         Section::SubTotal1B, strPrintWhat))
         return;
     for (core::clssFields &field : fields()) {
         field.SubTotal1 = field.CurrentTotal;
@@ -86,17 +82,17 @@ void ReportEngine::PrintSubTotals1(RunValues &v, const QString &strPrintWhat)
     }
 }
 
-void ReportEngine::PrintGrandTotals(RunValues &v, const QString &strPrintWhat)
+void ReportEngine::PrintGrandTotals(RunValues &v, Section strPrintWhat)
 {
-    printTotalLines(v, &core::clssFields::GrandTotalFlag, u"GRANDA"_qs, u"GRANDB"_qs, strPrintWhat);
+    printTotalLines(v, &core::clssFields::GrandTotalFlag, Section::GrandA, Section::GrandB,
+                    strPrintWhat);
 }
 
 // The underline line and the value line of one total level, over the band
 // from the first field of the first flagged field's line to the last flagged
 // field. False when no field has the level's flag.
-bool ReportEngine::printTotalLines(RunValues &v, bool core::clssFields::*flag,
-                                   const QString &sectionA, const QString &sectionB,
-                                   const QString &strPrintWhat)
+bool ReportEngine::printTotalLines(RunValues &v, bool core::clssFields::*flag, Section sectionA,
+                                   Section sectionB, Section strPrintWhat)
 {
     core::collFields &list = fields();
     int first = 0, last = 0;
@@ -112,10 +108,11 @@ bool ReportEngine::printTotalLines(RunValues &v, bool core::clssFields::*flag,
     const float lineTop = list.Item(first).Top;
     while (first > 1 && list.Item(first - 1).Top == lineTop)
         --first;
+    keepTotalLinesTogether(v, first, last);
     const std::int32_t top = rt::toLong32(rt::roundHalfEven(lineTop));
     std::int32_t yPos = top;
     QString line;
-    for (const QString &section : {sectionA, sectionB}) {
+    for (const Section section : {sectionA, sectionB}) {
         v.LineHolder = v.NextLineHolder;
         for (int i = first; i <= last; ++i) {
             AdvanceToFieldLine(v, yPos, line, i, strPrintWhat, false);
@@ -125,6 +122,20 @@ bool ReportEngine::printTotalLines(RunValues &v, bool core::clssFields::*flag,
     }
     AdvanceToFieldLine(v, yPos, line, first, strPrintWhat, false);
     return true;
+}
+
+// An underline must stand on the page of its total: when the lines of both
+// would not fit on a page counted in lines, the page is broken before them.
+void ReportEngine::keepTotalLinesTogether(RunValues &v, int first, int last)
+{
+    const int limit = m_writer->pageLineLimit();
+    if (limit == 0 || v.Ln == 0)
+        return;
+    const double bandLines =
+        std::floor(double(fields().Item(last).Top)) - std::floor(double(fields().Item(first).Top));
+    const int lines = 2 * (int(bandLines) + 1);
+    if (v.Ln + lines - 1 > limit)
+        breakPage(v);
 }
 
 } // namespace report

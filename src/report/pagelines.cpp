@@ -1,6 +1,7 @@
 // Layout lines to output lines and pages, and the page heading.
 #include "core/clssfields.h"
 #include "report/fieldtext.h"
+#include "report/pagelimits.h"
 #include "report/reportengine.h"
 #include "runtime/dates.h"
 #include "runtime/format.h"
@@ -12,10 +13,6 @@
 namespace report {
 
 namespace {
-
-constexpr int RichTextPageLines = 50; // a Rich Text row past this many lines starts a page
-constexpr int PageCheckLines = 57;    // the page check acts from one more than this
-constexpr int TextPageLastLine = 59;  // text pages are 60 lines long
 
 std::int32_t layoutLine(float top)
 {
@@ -40,33 +37,19 @@ bool ReportEngine::rowBeforeIsEmpty(int FieldNo, bool justDidAPageBreak)
 // the total lines, whose own two lines must each end whatever the detail
 // fields above them showed.
 void ReportEngine::AdvanceToFieldLine(RunValues &v, std::int32_t &YPos, QString &OutLine,
-                                      int FieldNo, const QString &section, bool suppressEmptyRows)
+                                      int FieldNo, Section section, bool suppressEmptyRows)
 {
     const core::clssFields &field = fields().Item(FieldNo);
     const bool startsRow = FieldNo > 1 && field.Top > fields().Item(FieldNo - 1).Top;
-    if (suppressEmptyRows && section != u"HEADING" && startsRow &&
+    if (suppressEmptyRows && section != Section::Heading && startsRow &&
         rowBeforeIsEmpty(FieldNo, v.boolJustDidAPageBreak)) {
         YPos = layoutLine(field.Top);
         return;
     }
-    if (isRichText(v.Flag)) {
-        const bool rowStart = options().IsLabelReport ? startsRow : (FieldNo == 1 || startsRow);
-        if (rowStart && v.Ln > RichTextPageLines) {
-            writeLine(u" {\\page}"_qs);
-            PrintPageHeading(v);
-        }
-    }
+    m_writer->rowStart(v, FieldNo, startsRow, YPos);
     const double wholeTop = std::floor(double(field.Top));
     while (wholeTop > YPos) {
-        if (isRichText(v.Flag)) {
-            if (!(options().IsLabelReport && FieldNo <= 1))
-                writeLine(u" \\par"_qs);
-        } else if (v.Flag == u"T") {
-            writeLine(OutLine);
-            OutLine.clear();
-        } else if (v.Flag == u"C") {
-            YPos = layoutLine(field.Top); // a merge record stays on one line
-        }
+        m_writer->stepRow(v, FieldNo, field.Top, YPos, OutLine);
         ++v.Ln;
         YPos += 1;
         NewReportPage(v);
@@ -74,16 +57,18 @@ void ReportEngine::AdvanceToFieldLine(RunValues &v, std::int32_t &YPos, QString 
     YPos = layoutLine(field.Top);
 }
 
+// The page check after a line: a label sheet is changed only by the record
+// loop, so a label report gets no page of counted lines.
 void ReportEngine::NewReportPage(RunValues &v)
 {
-    if (v.Ln <= PageCheckLines)
+    if (v.Ln <= PageCheckLines || isLabelReport())
         return;
-    if (isRichText(v.Flag)) {
-        writeLine(u" {\\page}"_qs);
-    } else if (v.Flag == u"T" || v.Flag == u"C") {
-        for (std::int32_t n = v.Ln; n <= TextPageLastLine; ++n)
-            writeLine(QString());
-    }
+    breakPage(v);
+}
+
+void ReportEngine::breakPage(RunValues &v)
+{
+    m_writer->pageCountBreak(v);
     PrintPageHeading(v);
 }
 
@@ -93,18 +78,17 @@ void ReportEngine::PrintPageHeading(RunValues &v)
     ++v.Page;
     std::int32_t yPos = 0; // the canvas's template box stands on line 0
     QString line;
-    v.LineHolder = 0;
-    v.NextLineHolder = 0;
+    m_writer->headingStarts(v);
     for (int i = 1; i <= v.HeadEnd; ++i) {
         core::clssFields &field = fields().Item(i);
         if (!(field.Code >= 900 || field.Code == core::PageHeadingTextCode))
             continue;
-        AdvanceToFieldLine(v, yPos, line, i, u"HEADING"_qs);
+        AdvanceToFieldLine(v, yPos, line, i, Section::Heading);
         field.LastValue = field.ThisValue;
         field.ThisValue = headingValue(field, v.Page);
-        WriteReportField(v, i, line, u"HEADING"_qs);
+        WriteReportField(v, i, line, Section::Heading);
     }
-    AdvanceToFieldLine(v, yPos, line, v.HeadEnd + 1, u"HEADING"_qs);
+    AdvanceToFieldLine(v, yPos, line, v.HeadEnd + 1, Section::Heading);
     v.boolJustDidAPageBreak = true;
 }
 

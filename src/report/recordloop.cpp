@@ -1,6 +1,6 @@
-// The record loop: every record of one recordset, with its group breaks.
+// The record loop: every record of the report query, with its group breaks
+// and, for a label report, its cell of the label sheet.
 #include "db/recordset.h"
-#include "report/databaseoutput.h"
 #include "report/fieldvalue.h"
 #include "report/reportengine.h"
 
@@ -9,40 +9,43 @@ namespace report {
 void ReportEngine::ProcessRecords(db::Recordset &Shadow, RunValues &v)
 {
     Shadow.MoveFirst();
-    if (m_database)
-        m_database->AddNew();
-    // The first record of a call opens a group: no group test before it.
+    if (isLabelReport()) {
+        setLabelCellGeometry(v);
+        m_writer->labelSheetStart(v);
+    }
+    m_writer->beginRecord();
+    // The first record opens a group: no group test before it.
     writeDetailFields(v, &Shadow);
     v.boolJustDidAPageBreak = false;
-    if (m_database)
-        m_database->Update();
+    m_writer->storeRecord();
     Shadow.MoveNext();
     while (!Shadow.isEOF()) {
-        if (m_database)
-            m_database->AddNew();
+        if (isLabelReport())
+            moveToNextLabel(v);
+        m_writer->beginRecord();
         readDetailValues(Shadow, v);
-        CheckGroupBreaks(v, u"NORMAL"_qs);
+        CheckGroupBreaks(v);
+        if (isLabelReport())
+            setLabelCellGeometry(v);
         writeDetailFields(v, nullptr);
         v.boolJustDidAPageBreak = false;
         m_host.yieldToEvents();
         if (CancelRequested)
             return;
         stepProgress();
-        if (m_database)
-            m_database->Update();
+        m_writer->storeRecord();
         Shadow.MoveNext();
     }
     // Emptied values make every sort field with a value break, so the last
     // group's sub-totals follow its last record. The last record's value
     // moves to LastValue first: compared with the one before it, a group of
-    // a single record (and so a group of each per-group call) would never
-    // close.
+    // a single record would never close.
     for (core::clssFields &field : fields()) {
         field.CurrentTotal = 0;
         field.LastValue = field.ThisValue;
         field.ThisValue.clear();
     }
-    CheckGroupBreaks(v, u"NORMAL"_qs);
+    CheckGroupBreaks(v);
 }
 
 void ReportEngine::readDetailValues(db::Recordset &Shadow, const RunValues &v)
@@ -58,11 +61,38 @@ void ReportEngine::writeDetailFields(RunValues &v, db::Recordset *readAlong)
 {
     QString value;
     for (int i = v.HeadEnd + 1; i <= fields().Count(); ++i) {
-        AdvanceToFieldLine(v, v.YPos, v.OutLine, i, u"NORMAL"_qs);
+        AdvanceToFieldLine(v, v.YPos, v.OutLine, i, Section::Normal);
         if (readAlong)
             GetFieldValue(*ReportDb, *readAlong, fields().Item(i), value);
-        WriteReportField(v, i, v.OutLine, u"NORMAL"_qs);
+        WriteReportField(v, i, v.OutLine, Section::Normal);
     }
+}
+
+// The label's lines start at the top of its row on the sheet.
+void ReportEngine::setLabelCellGeometry(RunValues &v)
+{
+    const auto row = std::size_t(Labels.LabelRow - 1);
+    v.LineHolder = row < Labels.LabelRowTops.size() ? Labels.LabelRowTops[row] : 0.0;
+    const core::clssFields &sizer = fields().Item(v.HeadEnd > 0 ? v.HeadEnd : 1);
+    v.NextLineHolder = v.LineHolder + (sizer.TwipBottom - sizer.TwipTop);
+}
+
+void ReportEngine::moveToNextLabel(RunValues &v)
+{
+    const core::LabelGeometry &g = options().LabelGeometry;
+    LabelMove move = LabelMove::NextCell;
+    if (Labels.LabelColumn < g.LabelsAcross) {
+        ++Labels.LabelColumn;
+    } else if (Labels.LabelRow < g.LabelsDown) {
+        Labels.LabelColumn = 1;
+        ++Labels.LabelRow;
+        move = LabelMove::NextRow;
+    } else {
+        Labels.LabelColumn = 1;
+        Labels.LabelRow = 1;
+        move = LabelMove::NextSheet;
+    }
+    m_writer->labelMove(v, move);
 }
 
 void ReportEngine::stepProgress()

@@ -1,12 +1,13 @@
 // The run around the passes: output preparation, totals reset and close.
 #include "core/globals.h"
-#include "report/databaseoutput.h"
 #include "report/reportengine.h"
 #include "report/sortfields.h"
-#include "report/textoutput.h"
+#include "report/writers/mergewriter.h"
+#include "report/writers/printerwriter.h"
+#include "report/writers/richtextwriter.h"
+#include "report/writers/textwriter.h"
 #include "runtime/error.h"
 #include "runtime/strings.h"
-#include "runtime/textfile.h"
 
 #include <algorithm>
 #include <exception>
@@ -29,6 +30,11 @@ SaveDialogRequest saveRequestFor(const QString &Flag)
                 u"Save Merge File as..."_qs, u"*.MRG"_qs, u"MRG"_qs};
     return {u"Word for Windows/WordPerfect Mail Merge (*.DOC)"_qs, u"Save Merge File as..."_qs,
             u"*.DOC"_qs, u"DOC"_qs};
+}
+
+bool isFileOutput(const QString &Flag)
+{
+    return Flag == u"T" || Flag == u"R" || Flag == u"C" || Flag == u"W" || Flag == u"E";
 }
 
 } // namespace
@@ -66,11 +72,6 @@ const core::ReportOptionsRecord &ReportEngine::options() const
     return m_options ? *m_options : core::ReportOptions;
 }
 
-bool ReportEngine::isTextOrMerge(const QString &Flag) const
-{
-    return Flag == u"T" || Flag == u"C" || Flag == u"W" || Flag == u"E";
-}
-
 // A failing step of the run is passed over so that the output is still
 // closed; the first failure is shown once the run has ended, so that a
 // report cut short is never taken for a whole one.
@@ -98,72 +99,57 @@ void ReportEngine::ProcessReport(const QString &Flag)
         return;
     }
     SortFieldsByPosition(fields());
-    if (!prepareOutput(Flag))
+    m_context.reset(new RunContext{fields(), options(), m_host, Labels, Fonts,
+                                   [this](RunValues &v) { PrintPageHeading(v); }});
+    m_writer = makeWriter(Flag);
+    if (!m_writer)
         return;
+    guarded([&] { m_writer->open(); });
     guarded([&] {
         resetFieldTotals();
         computeLabelGrid();
-        LabelRow = 1;
-        LabelColumn = 1;
+        Labels.LabelRow = 1;
+        Labels.LabelColumn = 1;
         CancelRequested = false;
         m_host.showProgress(true);
         m_host.yieldToEvents();
         m_progressValue = 0;
         m_host.setProgressValue(0);
     });
-    guarded([&] { RunReportQueries(Flag); });
+    guarded([&] { RunReportQueries(); });
     guarded([&] { m_host.showProgress(false); });
     closeOutput(Flag);
-    if (!m_firstError.isEmpty())
-        m_host.message(m_firstError);
 }
 
-// Opens the output of the code; false when no run follows (the dialog was
-// cancelled, or the code has no output in this build).
-bool ReportEngine::prepareOutput(const QString &Flag)
+// The writer of the code with its output chosen; nothing when no run
+// follows (the dialog was cancelled, or the code names no output).
+std::unique_ptr<ReportWriter> ReportEngine::makeWriter(const QString &Flag)
 {
-    m_file.reset();
-    m_database.reset();
-    if (Flag == u"M") {
-        if (!prepareDatabaseOutput())
-            return false;
-        guarded([&] { m_database->openDatabase(); });
-        return true;
-    }
+    m_fileName.clear();
+    RunContext &context = *m_context;
     if (Flag == u"D") {
         m_fileName =
             core::AppPath + u"DISPLY"_qs + QString::number(core::DisplayFileNumber) + u".RTF"_qs;
-        guarded([&] { openOutputFile(m_fileName, Flag); });
-        guarded([&] {
-            if (m_richText.computeTabStops)
-                m_richText.computeTabStops();
-        });
-        return true;
+        return std::make_unique<RichTextWriter>(context, m_fileName, true);
     }
-    if (!isTextOrMerge(Flag) && Flag != u"R")
-        return false;
+    if (Flag == u"M")
+        return makeDatabaseWriter();
+    if (Flag == u"P")
+        return std::make_unique<PrinterWriter>(context);
+    if (!isFileOutput(Flag))
+        return nullptr;
     const auto chosen = m_host.saveFileName(saveRequestFor(Flag));
     if (!chosen)
-        return false;
+        return nullptr;
     m_fileName = *chosen;
-    guarded([&] { openOutputFile(m_fileName, Flag); });
-    if (Flag == u"W")
-        guarded([&] { writeLine(wordMergeHeader(fields())); });
-    return true;
-}
-
-void ReportEngine::openOutputFile(const QString &fileName, const QString &Flag)
-{
-    m_file = std::make_unique<rt::TextFile>(fileName, rt::TextFile::Mode::Output);
-    if (isRichText(Flag) && m_richText.createRtf)
-        m_richText.createRtf(*m_file, fileName);
-}
-
-void ReportEngine::writeLine(const QString &text)
-{
-    if (!m_file)
-        rt::raise(rt::ErrBadFileNameOrNumber);
-    m_file->PrintLine(text);
+    if (Flag == u"T")
+        return std::make_unique<TextWriter>(context, m_fileName);
+    if (Flag == u"R")
+        return std::make_unique<RichTextWriter>(context, m_fileName, false);
+    const auto form = Flag == u"C"   ? MergeWriter::Form::Comma
+                      : Flag == u"W" ? MergeWriter::Form::Word
+                                     : MergeWriter::Form::WordPerfect;
+    return std::make_unique<MergeWriter>(context, m_fileName, form);
 }
 
 void ReportEngine::resetFieldTotals()
@@ -179,33 +165,34 @@ void ReportEngine::resetFieldTotals()
 
 void ReportEngine::computeLabelGrid()
 {
-    if (!options().IsLabelReport)
+    if (!isLabelReport())
         return;
     const core::LabelGeometry &g = options().LabelGeometry;
-    LabelColumnLefts.clear();
-    LabelRowTops.clear();
+    Labels.LabelColumnLefts.clear();
+    Labels.LabelRowTops.clear();
     for (int i = 1; i <= g.LabelsAcross; ++i) {
         const double x = (double(g.LabelWidth) + g.HorizontalGap) * (i - 1) + g.LeftMargin;
-        LabelColumnLefts.push_back(std::max(0.0, x) * 1440);
+        Labels.LabelColumnLefts.push_back(std::max(0.0, x) * 1440);
     }
     for (int j = 1; j <= g.LabelsDown; ++j) {
         const double y = (double(g.LabelHeight) + g.VerticalGap) * (j - 1) + g.TopMargin;
-        LabelRowTops.push_back(std::max(0.0, y) * 1440);
+        Labels.LabelRowTops.push_back(std::max(0.0, y) * 1440);
     }
 }
 
+// Closes the output, then tells what went wrong, or where a printed report
+// went; the preview follows a screen run in every case.
 void ReportEngine::closeOutput(const QString &Flag)
 {
-    if (isRichText(Flag) && m_richText.closeOut && m_file)
-        guarded([&] { m_richText.closeOut(*m_file); });
-    if (m_database)
-        guarded([&] { m_database->close(); });
-    m_database.reset();
-    if (m_file)
-        guarded([&] { m_file->Close(); });
-    m_file.reset();
-    if (Flag == u"D" && m_richText.showPreview)
-        guarded([&] { m_richText.showPreview(m_fileName); });
+    guarded([&] { m_writer->close(); });
+    const QString done = m_writer->doneMessage();
+    m_writer.reset();
+    if (!m_firstError.isEmpty())
+        m_host.message(m_firstError);
+    else if (!done.isEmpty())
+        m_host.message(done);
+    if (Flag == u"D")
+        m_host.showPreview(m_fileName);
 }
 
 } // namespace report

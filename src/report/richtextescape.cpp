@@ -2,6 +2,8 @@
 
 #include "runtime/cp1252.h"
 
+#include <cstdint>
+
 namespace report {
 
 QString richTextEscaped(const QString &text)
@@ -16,13 +18,13 @@ QString richTextEscaped(const QString &text)
             out += c;
         } else if (c.unicode() < 128) {
             out += c;
-        } else if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            out += u'?';
-            ++i;
         } else {
             const unsigned char byte = rt::cp1252OfChar(c);
             if (byte < 128) {
-                out += QChar(byte); // the code page has no such character: '?'
+                // Outside the code page: the Unicode escape, a signed 16-bit
+                // number, with "?" for readers that do not know it. A
+                // character beyond 16 bits is written as its two halves.
+                out += QStringLiteral("\\u") + QString::number(std::int16_t(c.unicode())) + u'?';
                 continue;
             }
             out += QStringLiteral("\\'");

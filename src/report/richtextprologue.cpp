@@ -1,5 +1,6 @@
 #include "report/richtextprologue.h"
 
+#include "report/boxsizes.h"
 #include "report/richtextescape.h"
 #include "runtime/dates.h"
 #include "runtime/palette.h"
@@ -100,7 +101,7 @@ QString infoLine(const QString &appTitle, const QDateTime &moment)
            QString::number(d.month()) + QStringLiteral("\\dy") + QString::number(d.day()) +
            QStringLiteral("\\hr") + t.toString(QStringLiteral("HH")) + QStringLiteral("\\min") +
            t.toString(QStringLiteral("mm")) +
-           QStringLiteral("}{\\version1}{\\edmins3}{\\nofpages0}{\\nofwords0}{\\deftab15000}");
+           QStringLiteral("}{\\version1}{\\edmins3}{\\nofpages0}{\\nofwords0}{\\deftab720}");
 }
 
 QString paperLine(int pageOrientation)
@@ -134,13 +135,12 @@ QStringList richTextPrologue(const core::collFields &fields, int pageOrientation
     return lines;
 }
 
-void CreateRTF(rt::TextFile &file, core::collFields &fields, const core::FieldBoxSizes &boxes,
+void CreateRTF(rt::TextFile &file, core::collFields &fields, const core::FieldBoxSizes *boxes,
                const core::ReportOptionsRecord &options, const QString &appTitle,
                RichTextFonts &fonts)
 {
     fonts = RichTextFonts();
-    for (core::clssFields &field : fields)
-        core::CalcFieldTwips(field, boxes);
+    calcAllFieldTwips(fields, boxes);
     const QStringList lines =
         richTextPrologue(fields, options.PageOrientation, appTitle, rt::Clock::now(), fonts);
     for (const QString &line : lines)

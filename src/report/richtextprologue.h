@@ -50,10 +50,10 @@ QStringList richTextPrologue(const core::collFields &fields, int pageOrientation
                              const QString &appTitle, const QDateTime &moment,
                              RichTextFonts &fonts);
 
-// Sets every field's twip extents from its box, then writes the prologue to
-// `file` at the clock's present moment. A field whose extents do not fit
-// raises before any line is written.
-void CreateRTF(rt::TextFile &file, core::collFields &fields, const core::FieldBoxSizes &boxes,
+// Sets every field's twip extents from its box (see calcAllFieldTwips), then
+// writes the prologue to `file` at the clock's present moment. A field whose
+// extents do not fit raises before any line is written.
+void CreateRTF(rt::TextFile &file, core::collFields &fields, const core::FieldBoxSizes *boxes,
                const core::ReportOptionsRecord &options, const QString &appTitle,
                RichTextFonts &fonts);
 

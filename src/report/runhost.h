@@ -2,8 +2,10 @@
 // What a report run needs of the window that starts it. The designer
 // implements it over its canvas, progress panel and common dialog; tests
 // implement it without any window.
+#include "core/calcfieldtwips.h"
 #include "core/clssfields.h"
 #include "gui/messages.h"
+#include "report/printsurface.h"
 
 #include <QString>
 #include <optional>
@@ -27,6 +29,10 @@ public:
     // The canvas's visible width plus its horizontal scroll range, in cells:
     // the page width that caps a text file's column gap.
     virtual double pageWidthCells() = 0;
+    // The drawn sizes of the fields' boxes, from which their twip extents
+    // are worked out; nothing when there are no boxes, and a box is then as
+    // wide as its field's Length and one line high.
+    virtual const core::FieldBoxSizes *boxSizes() { return nullptr; }
 
     // The progress panel: shown during the passes, bar from 0 to its maximum.
     virtual void showProgress(bool visible) = 0;
@@ -46,6 +52,12 @@ public:
     {
         return gui::MsgBox(text, gui::vbYesNo + gui::vbQuestion, title) == gui::vbYes;
     }
+
+    // The printer a "P" run prints on.
+    virtual PrintSurface &printer() { return programPrinter(); }
+    // Shows the screen preview of a "D" run over its file; a host without a
+    // window shows nothing.
+    virtual void showPreview(const QString &fileName) { (void)fileName; }
 };
 
 } // namespace report

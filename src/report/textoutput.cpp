@@ -15,9 +15,21 @@ namespace {
 const QString fieldEnd = QString(QChar(18)) + QChar(10);
 const QString recordEnd = QString(QChar(5)) + QChar(10);
 
+// A quote inside a value is doubled, so a reader keeps the value whole.
 QString quotedValue(const QString &value)
 {
-    return u'"' + value + u'"';
+    QString doubled = value;
+    doubled.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + doubled + u'"';
+}
+
+// The merge codes inside a value would end its field or record early.
+QString withoutMergeCodes(const QString &value)
+{
+    QString kept = value;
+    kept.remove(QChar(18));
+    kept.remove(QChar(5));
+    return kept;
 }
 
 } // namespace
@@ -62,7 +74,7 @@ void appendMergeValue(QString &OutLine, const QString &value)
 
 void appendWordPerfectValue(QString &OutLine, const QString &value)
 {
-    OutLine += value + fieldEnd;
+    OutLine += withoutMergeCodes(value) + fieldEnd;
 }
 
 void closeWordPerfectRecord(QString &OutLine)
@@ -72,11 +84,11 @@ void closeWordPerfectRecord(QString &OutLine)
     OutLine += recordEnd;
 }
 
-QString wordMergeHeader(const core::collFields &fields)
+QString wordMergeHeader(const core::collFields &fields, int HeadEnd)
 {
     QStringList names;
-    for (const core::clssFields &field : fields)
-        names << quotedValue(field.Text);
+    for (int i = HeadEnd + 1; i <= fields.Count(); ++i)
+        names << quotedValue(rt::Trim(fields.Item(i).Text));
     return names.join(u',');
 }
 

@@ -17,14 +17,17 @@ int ColumnGap(core::collFields &fields, int FieldNo, double pageWidthCells);
 // alignment centred (a half cell of slack goes to the even side).
 QString fixedWidthText(const QString &value, int length, const QString &alignment);
 
-// Extends a merge line ("C" and "W") by one quoted value.
+// Extends a merge line ("C" and "W") by one quoted value, its quotes doubled.
 void appendMergeValue(QString &OutLine, const QString &value);
-// Extends a WordPerfect line by one value and its field end.
+// Extends a WordPerfect line by one value, without any merge code it held,
+// and its field end.
 void appendWordPerfectValue(QString &OutLine, const QString &value);
 // Replaces a WordPerfect line's last field end by the record end.
 void closeWordPerfectRecord(QString &OutLine);
 
-// The Word merge file's first line: every field's Text, quoted, joined by ",".
-QString wordMergeHeader(const core::collFields &fields);
+// The Word merge file's first line: the name of each value a record line
+// holds, that is the Text of every field after the heading band (positions
+// HeadEnd + 1 on), trimmed and quoted, joined by ",".
+QString wordMergeHeader(const core::collFields &fields, int HeadEnd);
 
 } // namespace report

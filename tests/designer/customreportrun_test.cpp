@@ -51,7 +51,6 @@ protected:
             core::ReportFields->Add(f);
             designer::makeOpenedFieldBox(window.Pic(), f);
         }
-        window.reportEngine().setPassChoice(report::ReportEngine::PassChoice::Single);
         messages->clearCalls();
     }
 

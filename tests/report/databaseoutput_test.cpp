@@ -65,7 +65,6 @@ public:
         host.savePath = outPath;
         engine = std::make_unique<ReportEngine>(host, fields, query, options);
         host.engine = engine.get();
-        engine->setPassChoice(ReportEngine::PassChoice::Single);
     }
 
     Rows rows(const QString &path) const
@@ -91,33 +90,27 @@ const Rows threePeople = {{"Alice", "York"}, {"Bob", "Bath"}, {"Carol", "Leeds"}
 
 TEST_F(DatabaseOutputTest, RunWritesOneTextColumnPerDataFieldAndOneRowPerRecord)
 {
-    for (const auto choice :
-         {ReportEngine::PassChoice::Single, ReportEngine::PassChoice::PerGroup}) {
-        SCOPED_TRACE(int(choice));
-        QFile::remove(outPath);
-        engine->setPassChoice(choice);
-        engine->ProcessReport(QStringLiteral("M"));
-        EXPECT_EQ(messages(), QString());
-        ASSERT_EQ(host.dialogs.size(), 1);
-        EXPECT_EQ(host.dialogs[0].Filter, QStringLiteral("Microsoft Access (*.MDB)"));
-        EXPECT_EQ(host.dialogs[0].DialogTitle, QStringLiteral("Save To Microsoft Access MDB..."));
-        EXPECT_EQ(host.dialogs[0].FileName, QStringLiteral("*.MDB"));
-        EXPECT_EQ(host.dialogs[0].DefaultExt, QStringLiteral("MDB"));
-        host.dialogs.clear();
+    engine->ProcessReport(QStringLiteral("M"));
+    EXPECT_EQ(messages(), QString());
+    ASSERT_EQ(host.dialogs.size(), 1);
+    EXPECT_EQ(host.dialogs[0].Filter, QStringLiteral("Microsoft Access (*.MDB)"));
+    EXPECT_EQ(host.dialogs[0].DialogTitle, QStringLiteral("Save To Microsoft Access MDB..."));
+    EXPECT_EQ(host.dialogs[0].FileName, QStringLiteral("*.MDB"));
+    EXPECT_EQ(host.dialogs[0].DefaultExt, QStringLiteral("MDB"));
+    host.dialogs.clear();
 
-        auto out = db::Database::open(outPath);
-        EXPECT_EQ(out->tableNames(), QStringList{tableName});
-        const db::TableDef def = out->tableDef(tableName);
-        ASSERT_EQ(def.fields.size(), 2); // the page number gets no column
-        EXPECT_EQ(def.fields[0].name, QStringLiteral("Name"));
-        EXPECT_EQ(def.fields[0].size, 30);
-        EXPECT_EQ(def.fields[1].name, QStringLiteral("City"));
-        EXPECT_EQ(def.fields[1].size, 20);
-        for (const db::FieldDef &f : def.fields)
-            EXPECT_EQ(f.type, db::dbText);
-        out->close();
-        EXPECT_EQ(rows(outPath), threePeople);
-    }
+    auto out = db::Database::open(outPath);
+    EXPECT_EQ(out->tableNames(), QStringList{tableName});
+    const db::TableDef def = out->tableDef(tableName);
+    ASSERT_EQ(def.fields.size(), 2); // the page number gets no column
+    EXPECT_EQ(def.fields[0].name, QStringLiteral("Name"));
+    EXPECT_EQ(def.fields[0].size, 30);
+    EXPECT_EQ(def.fields[1].name, QStringLiteral("City"));
+    EXPECT_EQ(def.fields[1].size, 20);
+    for (const db::FieldDef &f : def.fields)
+        EXPECT_EQ(f.type, db::dbText);
+    out->close();
+    EXPECT_EQ(rows(outPath), threePeople);
 }
 
 TEST_F(DatabaseOutputTest, OutputKindChoosesTheDatabaseVersion)

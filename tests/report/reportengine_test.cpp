@@ -93,7 +93,6 @@ public:
         host.savePath = outPath;
         engine = std::make_unique<ReportEngine>(host, fields, query, options);
         host.engine = engine.get();
-        engine->setPassChoice(ReportEngine::PassChoice::Single);
     }
 
     void TearDown() override { rt::Clock::fix(QDateTime()); }
@@ -129,22 +128,6 @@ TEST_F(ReportEngineTest, TextFileHoldsHeadingDetailsSubTotalsAndGrandTotals)
     EXPECT_EQ(fields.Item(6).Code, 3);
 }
 
-TEST_F(ReportEngineTest, OnePassAndPerGroupPassesWriteTheSameReport)
-{
-    engine->setPassChoice(ReportEngine::PassChoice::PerGroup);
-    engine->ProcessReport(QStringLiteral("T"));
-    EXPECT_TRUE(engine->lastRunWasPerGroup());
-    EXPECT_EQ(output(), crlf(wholeReport));
-}
-
-TEST_F(ReportEngineTest, TimedTrialOnAStoppedClockTakesOnePass)
-{
-    engine->setPassChoice(ReportEngine::PassChoice::Timed);
-    engine->ProcessReport(QStringLiteral("T"));
-    EXPECT_FALSE(engine->lastRunWasPerGroup());
-    EXPECT_EQ(output(), crlf(wholeReport));
-}
-
 TEST_F(ReportEngineTest, PageBreakAfterAGroupStartsAPageWithTheNextPageNumber)
 {
     options.PageBreakPrimary = 1;
@@ -171,15 +154,6 @@ TEST_F(ReportEngineTest, CancelInOnePassKeepsTheLastRecordAndTheGrandTotals)
     EXPECT_EQ(host.progressValue, 0);
 }
 
-TEST_F(ReportEngineTest, CancelBetweenGroupsLeavesOutTheGrandTotals)
-{
-    engine->setPassChoice(ReportEngine::PassChoice::PerGroup);
-    host.cancelAtYield = 2;
-    engine->ProcessReport(QStringLiteral("T"));
-    EXPECT_EQ(output(),
-              crlf({heading1, "", "East    Apples         5", "        Pears          7"}));
-}
-
 TEST_F(ReportEngineTest, MergeFilesHoldOneLinePerRecordAndNoTotals)
 {
     const QString fieldEnd = QString(QChar(18)) + QChar(10);
@@ -192,7 +166,8 @@ TEST_F(ReportEngineTest, MergeFilesHoldOneLinePerRecordAndNoTotals)
     };
     const std::vector<Case> cases = {
         {"C", records},
-        {"W", QStringList{R"(" Sales Report ","Date","Page","Region","Item","Amount")"} + records},
+        // The header names what a record line holds, never the heading's texts.
+        {"W", QStringList{R"("Region","Item","Amount")"} + records},
         {"E",
          {"East" + fieldEnd + "Apples" + fieldEnd + "5" + recordEnd,
           fieldEnd + "Pears" + fieldEnd + "7" + recordEnd,
@@ -205,43 +180,10 @@ TEST_F(ReportEngineTest, MergeFilesHoldOneLinePerRecordAndNoTotals)
     }
 }
 
-TEST_F(ReportEngineTest, RichTextRunHandsFieldsToTheWriterBetweenItsLineAndPageBreaks)
-{
-    host.savePath = outPath;
-    engine->richText().createRtf = [](rt::TextFile &file, const QString &) {
-        file.PrintLine(QStringLiteral("PROLOGUE"));
-    };
-    engine->richText().writeField = [](rt::TextFile &file, int fieldNo, const QString &text) {
-        file.PrintLine(QStringLiteral("F%1:%2").arg(fieldNo).arg(text));
-    };
-    engine->richText().closeOut = [](rt::TextFile &file) { file.PrintLine(QStringLiteral("END")); };
-    engine->ProcessReport(QStringLiteral("R"));
-    EXPECT_TRUE(host.messages.isEmpty()) << host.messages.join(u'|').toStdString();
-    const QStringList totals = {"F4:", "F5:", "F6:______", " \\par", "F4:", "F5:"};
-    QStringList expected = {"PROLOGUE", "F1:Sales Report", "F2:03/05/1999", "F3:1", " \\par",
-                            " \\par", "F4:East", "F5:Apples", "F6:5", "\\par",
-                            // the repeated region is hidden: no group at all
-                            "F5:Pears", "F6:7", "\\par"};
-    expected << totals << "F6:12"
-             << " \\par"
-             << "\\par"
-             << "\\par"; // two blank lines
-    expected << "F4:West"
-             << "F5:Plums"
-             << "F6:4"
-             << "\\par";
-    expected << totals << "F6:4"
-             << " \\par"
-             << "\\par"
-             << "\\par";
-    expected << totals << "F6:16"
-             << " \\par"
-             << "END";
-    EXPECT_EQ(output(), crlf(expected));
-}
-
 // Records of two layout lines: a text page ends after 60 lines, padded with
-// empty lines, and the next page starts with its heading.
+// empty lines, and the next page starts with its heading. The page check
+// follows each record's line end too, so a record is never split over two
+// pages.
 TEST_F(ReportEngineTest, TextPageIsPaddedToSixtyLinesBeforeTheNextHeading)
 {
     run(QStringLiteral("DELETE FROM Sales"));
@@ -262,14 +204,41 @@ TEST_F(ReportEngineTest, TextPageIsPaddedToSixtyLinesBeforeTheNextHeading)
         const QString n = QStringLiteral("%1").arg(i, 2, 10, QChar(u'0'));
         expected << u"N"_qs + n << u"  n"_qs + n;
     }
-    expected << "N29"
-             << ""; // line 60 of the page
+    expected << ""
+             << ""; // lines 59 and 60 of the page
     expected << "  2"
              << ""
+             << "N29"
              << "  n29"
              << "N30"
              << "  n30";
     EXPECT_EQ(output(), crlf(expected));
+}
+
+// One-line records: a page holds 60 lines however long the group runs, and a
+// total's underline stays on the page of its value. After the heading's two
+// lines, 56 records fill the page; after 55 the underline would be the last
+// line of the page and its value the first of the next.
+TEST_F(ReportEngineTest, OneLineRecordsFillPagesAndTotalsStayWhole)
+{
+    options.SpacesAfterPrimary = 0;
+    for (const int records : {56, 55}) {
+        SCOPED_TRACE(records);
+        run(QStringLiteral("DELETE FROM Sales"));
+        for (int i = 1; i <= records; ++i)
+            run(QStringLiteral("INSERT INTO Sales VALUES ('East', 'i%1', 1)")
+                    .arg(i, 2, 10, QChar(u'0')));
+        engine->ProcessReport(QStringLiteral("T"));
+        const QStringList lines = QString::fromLatin1(output()).split(QStringLiteral("\r\n"));
+        ASSERT_GE(lines.size(), 64);
+        EXPECT_EQ(lines[records + 1], QStringLiteral("        i%1            1").arg(records));
+        for (int i = records + 2; i < 60; ++i)
+            EXPECT_EQ(lines[i], QString()) << "line " << i;
+        EXPECT_EQ(lines[60], QStringLiteral("Sales Report        03/05/1999      2"));
+        EXPECT_EQ(lines[61], QString());
+        EXPECT_EQ(lines[62], QStringLiteral("                  ______"));
+        EXPECT_EQ(lines[63], QStringLiteral("                      %1").arg(records));
+    }
 }
 
 TEST_F(ReportEngineTest, HiddenRowLeavesNoLineAndHeadingBandDataIsNotPrinted)

@@ -138,7 +138,7 @@ TEST(RichTextColourTable, SixteenPaletteColoursAfterTheAutomaticOne)
 const QString InfoStart = QStringLiteral("{\\stylesheet{\\f4\\fs20 \\snext0 Normal;}{\\*\\cs10 "
                                          "\\additive Default Paragraph Font;}}{\\info{\\author ");
 const QString InfoEnd =
-    QStringLiteral("}{\\version1}{\\edmins3}{\\nofpages0}{\\nofwords0}{\\deftab15000}");
+    QStringLiteral("}{\\version1}{\\edmins3}{\\nofpages0}{\\nofwords0}{\\deftab720}");
 
 TEST(RichTextInfoLine, MonthAndDayWithoutLeadingZerosHourAndMinuteWithThem)
 {
@@ -202,7 +202,8 @@ TEST_F(CreateRtfTest, WritesTheWholePrologueAndSetsTheFieldExtents)
     RichTextFonts fonts;
     {
         rt::TextFile file(path("r.rtf"), rt::TextFile::Mode::Output);
-        report::CreateRTF(file, fields, FixedBoxes(), options, "Marlowick", fonts);
+        const FixedBoxes boxes;
+        report::CreateRTF(file, fields, &boxes, options, "Marlowick", fonts);
         file.Close();
     }
     const QString expected =
@@ -247,9 +248,10 @@ TEST_F(CreateRtfTest, FieldBeyondTheTwipRangeStopsItBeforeAnyLine)
     fields.Add(f);
     RichTextFonts fonts;
     rt::TextFile file(path("r.rtf"), rt::TextFile::Mode::Output);
+    const FixedBoxes boxes;
     EXPECT_EQ(testsupport::errorOf([&] {
-                  report::CreateRTF(file, fields, FixedBoxes(), core::ReportOptionsRecord(),
-                                    "Marlowick", fonts);
+                  report::CreateRTF(file, fields, &boxes, core::ReportOptionsRecord(), "Marlowick",
+                                    fonts);
               }),
               6);
     file.Close();

@@ -69,15 +69,33 @@ TEST(MergeLines, QuoteCsvValuesAndCloseWordPerfectRecords)
     EXPECT_EQ(wp, QStringLiteral("Ann\x12\nLeeds\x05\n"));
 }
 
-TEST(MergeLines, WordHeaderNamesEveryFieldUntrimmed)
+// A value that held a quote or a merge code would end its field early.
+TEST(MergeLines, ValuesCannotBreakTheirFields)
+{
+    QString csv;
+    report::appendMergeValue(csv, QStringLiteral("6\" pipe, \"brass\""));
+    report::appendMergeValue(csv, QStringLiteral("x"));
+    EXPECT_EQ(csv, QStringLiteral("\"6\"\" pipe, \"\"brass\"\"\",\"x\""));
+
+    QString wp;
+    report::appendWordPerfectValue(wp, QStringLiteral("a\x12\nb\x05"
+                                                      "c"));
+    EXPECT_EQ(wp, QStringLiteral("a\nbc\x12\n"));
+}
+
+// The header names the values of a record line: the detail band's fields,
+// never the heading band's texts.
+TEST(MergeLines, WordHeaderNamesTheDetailFieldsTrimmedAndQuoted)
 {
     core::collFields fields;
-    core::clssFields a, b;
-    a.Text = QStringLiteral(" Name ");
-    b.Text = QStringLiteral("City");
-    fields.Add(a);
-    fields.Add(b);
-    EXPECT_EQ(report::wordMergeHeader(fields), QStringLiteral("\" Name \",\"City\""));
+    core::clssFields heading, name, city;
+    heading.Text = QStringLiteral(" Customers ");
+    name.Text = QStringLiteral(" Name ");
+    city.Text = QStringLiteral("Say \"Hi\"");
+    fields.Add(heading);
+    fields.Add(name);
+    fields.Add(city);
+    EXPECT_EQ(report::wordMergeHeader(fields, 1), QStringLiteral("\"Name\",\"Say \"\"Hi\"\"\""));
 }
 
 } // namespace

@@ -1,0 +1,11 @@
+#pragma once
+// The fields' twip extents, from the boxes of the run's host or, when it has
+// no canvas, from boxes as wide as each field's Length and one line high.
+#include "core/calcfieldtwips.h"
+#include "core/collfields.h"
+
+namespace report {
+
+void calcAllFieldTwips(core::collFields &fields, const core::FieldBoxSizes *boxes);
+
+} // namespace report

@@ -1,0 +1,22 @@
+#pragma once
+// The page-heading band of a sorted layout: positions 1 to the last field
+// that is a page-heading text or a special field; the rest is the detail band.
+#include "core/collfields.h"
+
+#include <cstdint>
+
+namespace report {
+
+// The position of the band's last field, 0 when there is none.
+inline std::int16_t headingBandEnd(const core::collFields &fields)
+{
+    std::int16_t end = 0;
+    for (int i = 1; i <= fields.Count(); ++i) {
+        const int code = fields.Item(i).Code;
+        if (code == core::PageHeadingTextCode || code >= core::PageNumberCode)
+            end = std::int16_t(i);
+    }
+    return end;
+}
+
+} // namespace report

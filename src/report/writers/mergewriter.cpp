@@ -1,0 +1,47 @@
+#include "report/writers/mergewriter.h"
+
+#include "report/headingband.h"
+#include "report/textoutput.h"
+#include "runtime/strings.h"
+#include "runtime/value.h"
+
+namespace report {
+
+MergeWriter::MergeWriter(RunContext &context, QString fileName, Form form)
+    : FileWriter(context, std::move(fileName)), m_form(form)
+{
+}
+
+void MergeWriter::open()
+{
+    FileWriter::open();
+    if (m_form == Form::Word)
+        writeLine(wordMergeHeader(m_run.fields, headingBandEnd(m_run.fields)));
+}
+
+void MergeWriter::writeField(RunValues &, int, QString &OutLine, Section, const QString &text, bool)
+{
+    const QString value = rt::Trim(text);
+    if (m_form == Form::WordPerfect)
+        appendWordPerfectValue(OutLine, value);
+    else
+        appendMergeValue(OutLine, value);
+}
+
+bool MergeWriter::endRecordLine(QString &OutLine)
+{
+    if (m_form == Form::WordPerfect)
+        closeWordPerfectRecord(OutLine);
+    writeLine(OutLine);
+    OutLine.clear();
+    return true;
+}
+
+void MergeWriter::stepRow(RunValues &, int, float top, std::int32_t &YPos, QString &)
+{
+    // All the lines of a record go into its one merge line.
+    if (m_form == Form::Comma)
+        YPos = rt::toLong32(rt::roundHalfEven(top));
+}
+
+} // namespace report

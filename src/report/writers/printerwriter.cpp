@@ -1,0 +1,196 @@
+#include "report/writers/printerwriter.h"
+
+#include "gui/printtarget.h"
+#include "report/boxsizes.h"
+#include "report/fieldtext.h"
+#include "runtime/palette.h"
+#include "runtime/strings.h"
+
+namespace report {
+
+namespace {
+
+constexpr int NoBackground = 15; // bright white, the paper itself
+const QString DefaultFont = QStringLiteral("Times New Roman");
+
+bool printerHasFont(const PrintSurface &printer, const QString &name)
+{
+    const QString wanted = rt::UCase(rt::Trim(name));
+    for (int i = 0; i < printer.FontCount(); ++i)
+        if (rt::UCase(rt::Trim(printer.Fonts(i))) == wanted)
+            return true;
+    return false;
+}
+
+} // namespace
+
+PrinterWriter::PrinterWriter(RunContext &context)
+    : ReportWriter(context), m_printer(context.host.printer())
+{
+}
+
+void PrinterWriter::open()
+{
+    // The fields first: a paper the printer refuses must not leave them
+    // with the extents of another output.
+    calcAllFieldTwips(m_run.fields, m_run.host.boxSizes());
+    for (core::clssFields &field : m_run.fields)
+        if (!printerHasFont(m_printer, field.FontName))
+            field.FontName = DefaultFont;
+    m_pdfFile = m_printer.prepareTarget();
+    m_printer.setOrientation(m_run.options.PageOrientation != 0 ? 1 : 2);
+    m_printer.setPaperSize(m_run.options.PaperSize);
+}
+
+void PrinterWriter::applyFont(const core::clssFields &field)
+{
+    m_printer.setFontName(rt::UCase(rt::Trim(field.FontName)));
+    m_printer.setFontSize(float(field.FontSize));
+    m_printer.setFontBold(field.FontBold);
+    m_printer.setFontItalic(field.FontItalic);
+    m_printer.setFontUnderline(field.FontUnderline);
+    m_printer.setFontTransparent(true);
+    m_printer.setForeColor(rt::QBColor(field.FontForeColor));
+}
+
+// Whether fewer than `linesLeft` lines of "W" in the current font still fit
+// below the print position.
+bool PrinterWriter::pageFull(double linesLeft) const
+{
+    return float(m_printer.pageHeight() - linesLeft * m_printer.TextHeight(QStringLiteral("W"))) <
+           float(m_printer.CurrentY());
+}
+
+void PrinterWriter::newPageWithHeading(RunValues &v)
+{
+    m_printer.NewPage();
+    m_run.PrintPageHeading(v);
+}
+
+// On a new page a suppressed duplicate is shown again and the rest of the
+// record is shown in full. Only a detail line is looked at again: a total
+// line prints its total, never the value of the record.
+QString PrinterWriter::textAfterPageBreak(int FieldNo, Section section, const QString &text,
+                                          bool isNumber)
+{
+    core::collFields &fields = m_run.fields;
+    const core::clssFields &field = fields.Item(FieldNo);
+    QString shown = text;
+    if (section == Section::Normal) {
+        if (field.SuppressDuplicate && field.ThisValue == field.LastValue)
+            shown = fitToField(field.ThisValue, field.Length, isNumber);
+        if (field.SuppressDetails)
+            shown.clear();
+    }
+    for (int i = FieldNo + 1; i <= fields.Count(); ++i)
+        if (fields.Item(i).SuppressDuplicate)
+            fields.Item(i).LastValue.clear();
+    return shown;
+}
+
+double PrinterWriter::horizontalPosition(const core::clssFields &field, const QString &text) const
+{
+    const double w = m_printer.TextWidth(rt::Trim(text));
+    if (field.FontAllignment == u"R")
+        return field.TwipEnd - w > field.TwipStart ? field.TwipEnd - w : field.TwipStart;
+    if (field.FontAllignment == u"C" && w < field.TwipEnd - field.TwipStart)
+        return field.TwipStart + (field.TwipEnd - field.TwipStart - w) / 2;
+    return field.TwipStart;
+}
+
+void PrinterWriter::writeField(RunValues &v, int FieldNo, QString &, Section section,
+                               const QString &text, bool isNumber)
+{
+    const core::clssFields &field = m_run.fields.Item(FieldNo);
+    const bool labels = m_run.isLabelReport();
+    applyFont(field);
+    m_printer.setCurrentY(v.LineHolder);
+    QString shown = fitToField(text, field.Length, isNumber);
+    if (!labels && pageFull(2)) {
+        newPageWithHeading(v);
+        shown = textAfterPageBreak(FieldNo, section, shown, isNumber);
+        // The heading printed in its own fonts.
+        applyFont(field);
+    }
+    const double shift = labels ? m_run.labels.columnLeft() : 0.0;
+    const double x = horizontalPosition(field, shown) + shift;
+    const double y = m_printer.CurrentY();
+    const double height = field.TwipBottom - field.TwipTop;
+    if (v.NextLineHolder < y + height)
+        v.NextLineHolder = y + height;
+    // A filled box would hide the text drawn before it.
+    if (field.FontBackColor < NoBackground)
+        m_printer.FilledBox(field.TwipStart + shift, v.LineHolder, field.TwipEnd + shift,
+                            v.LineHolder + height, rt::QBColor(field.FontBackColor));
+    m_printer.setCurrentX(x);
+    m_printer.setCurrentY(y);
+    const int padding = labels ? std::max<int>(0, field.Length) : 40;
+    m_printer.Print((shown + rt::Space(padding)).left(std::max<int>(0, field.Length)));
+}
+
+int PrinterWriter::blankLines(RunValues &v, int count)
+{
+    for (int i = 0; i < count; ++i)
+        m_printer.Print();
+    v.LineHolder = v.NextLineHolder = m_printer.CurrentY();
+    return 0;
+}
+
+void PrinterWriter::groupPageBreak(RunValues &)
+{
+    m_printer.NewPage();
+}
+
+void PrinterWriter::afterGroupHeading(RunValues &v)
+{
+    v.LineHolder = v.NextLineHolder = m_printer.CurrentY();
+}
+
+void PrinterWriter::headingStarts(RunValues &v)
+{
+    v.LineHolder = v.NextLineHolder = m_printer.CurrentY();
+}
+
+void PrinterWriter::rowStart(RunValues &v, int FieldNo, bool startsRow, std::int32_t &YPos)
+{
+    if (!(FieldNo == 1 || startsRow))
+        return;
+    v.LineHolder = v.NextLineHolder;
+    YPos += 1;
+    if (!m_run.isLabelReport() && pageFull(1))
+        newPageWithHeading(v);
+}
+
+void PrinterWriter::stepRow(RunValues &v, int, float, std::int32_t &, QString &)
+{
+    if (!m_run.isLabelReport() && pageFull(1))
+        newPageWithHeading(v);
+    m_printer.Print();
+    v.LineHolder = v.NextLineHolder = m_printer.CurrentY();
+}
+
+void PrinterWriter::pageCountBreak(RunValues &v)
+{
+    m_printer.NewPage();
+    v.LineHolder = m_printer.CurrentY();
+}
+
+void PrinterWriter::labelMove(RunValues &, LabelMove move)
+{
+    if (move == LabelMove::NextSheet)
+        m_printer.NewPage();
+}
+
+void PrinterWriter::close()
+{
+    m_printed = m_printer.EndDoc();
+}
+
+QString PrinterWriter::doneMessage() const
+{
+    if (!m_printed || m_pdfFile.isEmpty())
+        return {};
+    return gui::printedToMessage(m_pdfFile);
+}
+
+} // namespace report

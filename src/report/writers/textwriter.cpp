@@ -1,0 +1,43 @@
+#include "report/writers/textwriter.h"
+
+#include "report/fieldtext.h"
+#include "report/pagelimits.h"
+#include "report/textoutput.h"
+#include "runtime/strings.h"
+
+namespace report {
+
+void TextWriter::writeField(RunValues &, int FieldNo, QString &OutLine, Section,
+                            const QString &text, bool isNumber)
+{
+    const core::clssFields &field = m_run.fields.Item(FieldNo);
+    const QString value = fitToField(rt::Trim(text), field.Length, isNumber);
+    const int gap = ColumnGap(m_run.fields, FieldNo, m_run.host.pageWidthCells());
+    OutLine += rt::Space(gap) + fixedWidthText(value, field.Length, field.FontAllignment);
+}
+
+bool TextWriter::endRecordLine(QString &OutLine)
+{
+    writeLine(OutLine);
+    OutLine.clear();
+    return true;
+}
+
+void TextWriter::stepRow(RunValues &, int, float, std::int32_t &, QString &OutLine)
+{
+    writeLine(OutLine);
+    OutLine.clear();
+}
+
+int TextWriter::pageLineLimit() const
+{
+    return PageCheckLines;
+}
+
+void TextWriter::pageCountBreak(RunValues &v)
+{
+    for (std::int32_t n = v.Ln; n <= TextPageLastLine; ++n)
+        writeLine(QString());
+}
+
+} // namespace report
