@@ -10,11 +10,31 @@ namespace {
 
 constexpr int ErrInvalidPropertyArrayIndex = 381;
 
+// Layouts name the faces of the platform they came from; this one prints
+// them in faces of the same metrics, so a layout keeps its line breaks.
+struct MetricFace {
+    const char *name;
+    const char *face;
+};
+constexpr MetricFace metricFaces[] = {
+    {"Times New Roman", "Liberation Serif"},
+    {"Arial", "Liberation Sans"},
+    {"Courier New", "Liberation Mono"},
+};
+
 // The printer prints through the same font engine as the screen, so its
-// fonts are the families the font database knows.
+// fonts are the families the font database knows, and the names printed
+// in a metric-compatible family that is installed.
 QStringList families()
 {
-    return QFontDatabase::families();
+    QStringList names = QFontDatabase::families();
+    for (const MetricFace &m : metricFaces) {
+        const QString name = QString::fromLatin1(m.name);
+        if (!names.contains(name, Qt::CaseInsensitive) &&
+            names.contains(QString::fromLatin1(m.face), Qt::CaseInsensitive))
+            names << name;
+    }
+    return names;
 }
 
 } // namespace

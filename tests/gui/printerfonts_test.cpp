@@ -29,4 +29,12 @@ TEST(PrinterFonts, FindsANameWhateverItsCaseAndBlanks)
     EXPECT_FALSE(gui::printerHasFont(QString()));
 }
 
+// Layouts made elsewhere name these; they print in their metric-compatible
+// faces, so the printer must not take them for missing fonts.
+TEST(PrinterFonts, KnowsTheFacesLayoutsAreMadeIn)
+{
+    for (const char *name : {"Times New Roman", "Arial", "Courier New", "ARIAL"})
+        EXPECT_TRUE(gui::printerHasFont(QString::fromLatin1(name))) << name;
+}
+
 } // namespace

@@ -13,61 +13,24 @@
 #include <QTemporaryDir>
 
 #include "support/error_number.h"
+#include "support/pdftext.h"
 
 namespace {
 
 using testsupport::errorOf;
 
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(20000) || process.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-int pageCount(const QString &pdf)
-{
-    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
-
-// The text of each page, as laid out on it.
-QStringList pagesOf(const QString &pdf)
-{
-    QString text =
-        run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    QStringList pages = text.split(QLatin1Char('\f'));
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-        pages.removeLast();
-    return pages;
-}
-
-// The top left corner, in points, of the first word with this text.
-QPointF wordAt(const QString &pdf, const QString &word)
-{
-    const QString boxes =
-        run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    const QRegularExpression pattern(
-        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
-    for (auto it = pattern.globalMatch(boxes); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        if (m.captured(3) == word)
-            return QPointF(m.captured(1).toDouble(), m.captured(2).toDouble());
-    }
-    return QPointF(-1000, -1000);
-}
+using testsupport::pdfPageCount;
+using testsupport::pdfPages;
+using testsupport::pdfWordAt;
+using testsupport::runTool;
 
 // The first page drawn at 72 dots an inch, so a point is a pixel.
 QImage firstPageImage(const QString &pdf)
 {
     const QString base = pdf + QStringLiteral("-image");
-    run(QStringLiteral("pdftoppm"),
-        {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
-         QStringLiteral("-singlefile"), pdf, base});
+    runTool(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
+             QStringLiteral("-singlefile"), pdf, base});
     return QImage(base + QStringLiteral(".png"));
 }
 
@@ -110,14 +73,14 @@ TEST_F(PrinterPageTest, TextsLandOnTheirPagesInOrder)
     printAt(1440, 1440, QStringLiteral("DELTA"));
     page.EndDoc();
 
-    EXPECT_EQ(pageCount(pdf), 2);
-    const QStringList pages = pagesOf(pdf);
+    EXPECT_EQ(pdfPageCount(pdf), 2);
+    const QStringList pages = pdfPages(pdf);
     ASSERT_EQ(pages.size(), 2);
     const QString &first = pages.at(0);
     // Positions in twips arrive on paper to the point (20 twips a point).
-    const QPointF alpha = wordAt(pdf, QStringLiteral("ALPHA"));
-    const QPointF bravo = wordAt(pdf, QStringLiteral("BRAVO"));
-    const QPointF charlie = wordAt(pdf, QStringLiteral("CHARLIE"));
+    const QPointF alpha = pdfWordAt(pdf, QStringLiteral("ALPHA"));
+    const QPointF bravo = pdfWordAt(pdf, QStringLiteral("BRAVO"));
+    const QPointF charlie = pdfWordAt(pdf, QStringLiteral("CHARLIE"));
     EXPECT_NEAR(bravo.x() - alpha.x(), (7200 - 1440) / 20.0, 1);
     EXPECT_NEAR(bravo.y(), alpha.y(), 0.5);
     EXPECT_NEAR(charlie.x(), alpha.x(), 0.5);
@@ -147,7 +110,7 @@ TEST_F(PrinterPageTest, PrintMovesToTheStartOfTheNextLine)
     EXPECT_DOUBLE_EQ(page.CurrentY(), 3000 + 4 * height);
     page.EndDoc();
 
-    const QStringList pages = pagesOf(pdf);
+    const QStringList pages = pdfPages(pdf);
     ASSERT_EQ(pages.size(), 1);
     const QStringList lines = pages.at(0).split(QLatin1Char('\n'));
     const int one = lines.indexOf(QRegularExpression(QStringLiteral(".*ONE.*")));
@@ -166,8 +129,8 @@ TEST_F(PrinterPageTest, ALineBelowTheLastOnThePageGoesToANewPage)
     page.Print(QStringLiteral("OVERFLOW"));
     EXPECT_EQ(page.Page(), 2);
     page.EndDoc();
-    EXPECT_EQ(pageCount(pdf), 2);
-    const QStringList pages = pagesOf(pdf);
+    EXPECT_EQ(pdfPageCount(pdf), 2);
+    const QStringList pages = pdfPages(pdf);
     ASSERT_EQ(pages.size(), 2);
     EXPECT_TRUE(pages.at(1).contains(QStringLiteral("OVERFLOW")));
 }
@@ -243,8 +206,8 @@ TEST_F(PrinterPageTest, LineFormsDrawAndMoveThePosition)
     page.setFontTransparent(true);
     printAt(800, 1500, QStringLiteral("OVERBOX"));
     page.EndDoc();
-    EXPECT_EQ(pageCount(pdf), 1);
-    EXPECT_TRUE(pagesOf(pdf).value(0).contains(QStringLiteral("OVERBOX")));
+    EXPECT_EQ(pdfPageCount(pdf), 1);
+    EXPECT_TRUE(pdfPages(pdf).value(0).contains(QStringLiteral("OVERBOX")));
 }
 
 TEST_F(PrinterPageTest, ColoursAndTransparencyReachThePaper)
@@ -267,7 +230,7 @@ TEST_F(PrinterPageTest, ColoursAndTransparencyReachThePaper)
 
     const QImage image = firstPageImage(pdf);
     ASSERT_FALSE(image.isNull());
-    const QPointF origin = wordAt(pdf, QStringLiteral("ORIGIN"));
+    const QPointF origin = pdfWordAt(pdf, QStringLiteral("ORIGIN"));
     auto pixel = [&](double x, double y) {
         return image.pixelColor(int(origin.x() + x / 20.0), int(origin.y() + y / 20.0));
     };
@@ -299,15 +262,15 @@ TEST_F(PrinterPageTest, EachEndDocClosesOneDocument)
     printAt(1440, 1440, QStringLiteral("FIRSTDOCPAGETWO"));
     page.EndDoc();
     EXPECT_EQ(page.Page(), 1);
-    EXPECT_EQ(pageCount(pdf), 2);
+    EXPECT_EQ(pdfPageCount(pdf), 2);
 
     const QString second = dir.filePath(QStringLiteral("second.pdf"));
     page.setOutputFileName(second);
     printAt(1440, 1440, QStringLiteral("SECONDDOC"));
     page.EndDoc();
-    EXPECT_EQ(pageCount(second), 1);
-    EXPECT_TRUE(pagesOf(second).value(0).contains(QStringLiteral("SECONDDOC")));
-    EXPECT_EQ(pageCount(pdf), 2);
+    EXPECT_EQ(pdfPageCount(second), 1);
+    EXPECT_TRUE(pdfPages(second).value(0).contains(QStringLiteral("SECONDDOC")));
+    EXPECT_EQ(pdfPageCount(pdf), 2);
 }
 
 TEST_F(PrinterPageTest, NewPageFirstLeavesABlankFirstPage)
@@ -315,8 +278,8 @@ TEST_F(PrinterPageTest, NewPageFirstLeavesABlankFirstPage)
     page.NewPage();
     printAt(1440, 1440, QStringLiteral("AFTERBLANK"));
     page.EndDoc();
-    EXPECT_EQ(pageCount(pdf), 2);
-    const QStringList pages = pagesOf(pdf);
+    EXPECT_EQ(pdfPageCount(pdf), 2);
+    const QStringList pages = pdfPages(pdf);
     ASSERT_EQ(pages.size(), 2);
     EXPECT_TRUE(pages.at(0).trimmed().isEmpty());
     EXPECT_TRUE(pages.at(1).contains(QStringLiteral("AFTERBLANK")));

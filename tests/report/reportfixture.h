@@ -1,6 +1,7 @@
 #pragma once
 // A report database made inside the test: the catalogue tables and whatever
 // user tables a test writes, every row inserted by SQL.
+#include "core/globals.h"
 #include "db/database.h"
 #include "runtime/error.h"
 
@@ -42,6 +43,11 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
+        // The grid the designer sets when it loads: 12 columns and 6 lines
+        // to the inch.
+        core::GridScaleX = core::GridScaleY = 1;
+        core::TwipsPerColumn = 120;
+        core::TwipsPerRow = 240;
         db = db::Database::create(dir.filePath(QStringLiteral("report.mdb")));
         run(QStringLiteral(
             "CREATE TABLE [Report - Index] (ID SMALLINT, [Database] TEXT(255), Field TEXT(50), "

@@ -39,7 +39,9 @@ void PrinterWriter::open()
             field.FontName = DefaultFont;
     m_pdfFile = m_printer.prepareTarget();
     m_printer.setOrientation(m_run.options.PageOrientation != 0 ? 1 : 2);
-    m_printer.setPaperSize(m_run.options.PaperSize);
+    // A layout that names no paper prints on the paper the printer has.
+    if (m_run.options.PaperSize != 0)
+        m_printer.setPaperSize(m_run.options.PaperSize);
 }
 
 void PrinterWriter::applyFont(const core::clssFields &field)
@@ -115,6 +117,7 @@ void PrinterWriter::writeField(RunValues &v, int FieldNo, QString &, Section sec
     const double shift = labels ? m_run.labels.columnLeft() : 0.0;
     const double x = horizontalPosition(field, shown) + shift;
     const double y = m_printer.CurrentY();
+
     const double height = field.TwipBottom - field.TwipTop;
     if (v.NextLineHolder < y + height)
         v.NextLineHolder = y + height;

@@ -1,0 +1,203 @@
+// Reports printed to a PDF file and read back as a user's tools read them.
+#include "gui/printerpage.h"
+#include "report/reportengine.h"
+#include "reportfixture.h"
+#include "reportrunhost.h"
+#include "runtime/dates.h"
+#include "support/pdftext.h"
+#include "support/placedfield.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace reporttest;
+using report::ReportEngine;
+using testsupport::pdfPageCount;
+using testsupport::pdfPages;
+using testsupport::pdfWords;
+
+namespace {
+
+core::clssFields printedField(int code, const QString &text, float top, float left, int length,
+                              const QString &align = QStringLiteral("L"))
+{
+    core::clssFields f = testsupport::placedField(code, text, top, left, length);
+    f.FontName = QStringLiteral("Arial");
+    f.FontSize = 10;
+    f.FontBackColor = 15;
+    f.FontAllignment = align;
+    return f;
+}
+
+class PrinterRunTest : public ReportFixture {
+public:
+    core::collFields fields;
+    core::collQuery query;
+    core::ReportOptionsRecord options;
+    TestRunHost host;
+    std::unique_ptr<ReportEngine> engine;
+    QString pdf;
+
+    void SetUp() override
+    {
+        ReportFixture::SetUp();
+        rt::Clock::fix(QDateTime(QDate(1999, 3, 5), QTime(14, 30, 0)));
+        addItem({1, QStringLiteral("Stock"), QStringLiteral("Region")});
+        addItem({2, QStringLiteral("Stock"), QStringLiteral("Item")});
+        IndexRow quantity{3, QStringLiteral("Stock"), QStringLiteral("Quantity")};
+        quantity.numeric = true;
+        addItem(quantity);
+        run(QStringLiteral("CREATE TABLE Stock (Region TEXT(10), Item TEXT(20), Quantity LONG)"));
+        options.DatabasePath[1] = dir.filePath(QStringLiteral("report.mdb"));
+        options.PageOrientation = 1;
+        pdf = dir.filePath(QStringLiteral("report.pdf"));
+        gui::printerPage().setOutputFileName(pdf);
+        engine = std::make_unique<ReportEngine>(host, fields, query, options);
+        host.engine = engine.get();
+    }
+
+    void TearDown() override
+    {
+        rt::Clock::fix(QDateTime());
+        gui::printerPage().setOutputFileName(QString());
+    }
+
+    void addItems(const QString &region, int count)
+    {
+        for (int i = 1; i <= count; ++i)
+            run(QStringLiteral("INSERT INTO Stock VALUES ('%1', '%1 item %2', %3)")
+                    .arg(region)
+                    .arg(i, 2, 10, QChar(u'0'))
+                    .arg(i));
+    }
+
+    // A heading line (a text, and the page number at column 38) and a
+    // detail line: region (the primary sort), item, and the quantity right
+    // aligned in columns 30 to 37, with its sub-totals and grand total.
+    void listLayout()
+    {
+        fields.Add(printedField(-1, QStringLiteral("Stock Report"), 0, 0, 12));
+        fields.Add(printedField(9000, QStringLiteral("Page"), 0, 38, 3));
+        core::clssFields region = printedField(1, QStringLiteral("Region"), 2, 0, 6);
+        region.PrimarySort = true;
+        region.SuppressDuplicate = true;
+        fields.Add(region);
+        core::clssFields item = printedField(2, QStringLiteral("Item"), 2, 8, 16);
+        item.TriarySort = true;
+        fields.Add(item);
+        core::clssFields quantity =
+            printedField(3, QStringLiteral("Quantity"), 2, 30, 8, QStringLiteral("R"));
+        quantity.Mask = QStringLiteral("#,##0");
+        quantity.SubTotalFlag1 = true;
+        quantity.GrandTotalFlag = true;
+        fields.Add(quantity);
+        options.CharsToChangePrimary = 10;
+        for (int i = 1; i <= fields.Count(); ++i)
+            fields.Item(i).Index = std::int16_t(i);
+    }
+};
+
+TEST_F(PrinterRunTest, ListPrintsPageByPageWithTheHeadingOnEachPage)
+{
+    listLayout();
+    addItems(QStringLiteral("East"), 40);
+    addItems(QStringLiteral("West"), 30);
+    engine->ProcessReport(QStringLiteral("P"));
+
+    ASSERT_EQ(host.messages, QStringList{u"The report was printed to the file "_qs + pdf});
+    ASSERT_EQ(pdfPageCount(pdf), 2);
+    const QStringList pages = pdfPages(pdf);
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(pages[0].contains(QRegularExpression(QStringLiteral("Stock Report\\s+1\\n"))))
+        << pages[0].toStdString();
+    EXPECT_TRUE(pages[1].contains(QRegularExpression(QStringLiteral("Stock Report\\s+2\\n"))))
+        << pages[1].toStdString();
+    // Records in order over both pages, each item once.
+    const QString all = pages.join(QString());
+    qsizetype at = 0;
+    for (const QString region : {u"East"_qs, u"West"_qs})
+        for (int i = 1; i <= (region == u"East" ? 40 : 30); ++i) {
+            const QString item =
+                QStringLiteral("%1 item %2").arg(region).arg(i, 2, 10, QChar(u'0'));
+            const qsizetype next = all.indexOf(item, at);
+            ASSERT_GT(next, at - 1) << item.toStdString();
+            at = next;
+        }
+    EXPECT_EQ(all.count(QStringLiteral("item 07")), 2);
+    // The sub-totals 820 and 465 and the grand total 1,285.
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("820")));
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("1,285")));
+
+    // The total ends where its field ends: at column 38, where the page
+    // number begins.
+    const auto grand = pdfWords(pdf, QStringLiteral("1,285"));
+    ASSERT_EQ(grand.size(), 1);
+    const testsupport::WordBox *pageNumber = nullptr;
+    const auto twos = pdfWords(pdf, QStringLiteral("2"));
+    for (const testsupport::WordBox &word : twos)
+        if (word.page == 2 && (!pageNumber || word.yMin < pageNumber->yMin))
+            pageNumber = &word;
+    ASSERT_TRUE(pageNumber);
+    EXPECT_NEAR(grand[0].xMax, pageNumber->xMin, 1.0);
+}
+
+TEST_F(PrinterRunTest, LabelSheetsHoldSixLabelsEach)
+{
+    core::clssFields item = printedField(2, QStringLiteral("Item"), 0, 0, 20);
+    item.PrimarySort = true;
+    fields.Add(item);
+    fields.Add(printedField(1, QStringLiteral("Region"), 1, 0, 10));
+    fields.Item(1).Index = 1;
+    fields.Item(2).Index = 2;
+    options.IsLabelReport = true;
+    options.LabelGeometry = {2.5f, 1.0f, 3, 2, 0.125f, 0.25f, 0.5f, 0.25f};
+    addItems(QStringLiteral("North"), 8);
+    engine->ProcessReport(QStringLiteral("P"));
+
+    ASSERT_EQ(pdfPageCount(pdf), 2);
+    const QStringList pages = pdfPages(pdf);
+    for (int i = 1; i <= 8; ++i) {
+        const QString name = QStringLiteral("North item %1").arg(i, 2, 10, QChar(u'0'));
+        EXPECT_TRUE(pages[i <= 6 ? 0 : 1].contains(name)) << name.toStdString();
+    }
+    // Cells: three across the sheet, the second row one label height and
+    // gap (1.25 inches, 90 points) below the first.
+    const auto first = pdfWords(pdf, QStringLiteral("01"));
+    const auto second = pdfWords(pdf, QStringLiteral("02"));
+    const auto fourth = pdfWords(pdf, QStringLiteral("04"));
+    const auto seventh = pdfWords(pdf, QStringLiteral("07"));
+    ASSERT_EQ(first.size(), 1);
+    ASSERT_EQ(second.size(), 1);
+    ASSERT_EQ(fourth.size(), 1);
+    ASSERT_EQ(seventh.size(), 1);
+    EXPECT_NEAR(second[0].xMin - first[0].xMin, 2.625 * 72, 1.0);
+    EXPECT_NEAR(fourth[0].yMin - first[0].yMin, 1.25 * 72, 1.0);
+    EXPECT_NEAR(fourth[0].xMin, first[0].xMin, 1.0);
+    EXPECT_EQ(seventh[0].page, 2);
+    EXPECT_NEAR(seventh[0].yMin, first[0].yMin, 1.0);
+}
+
+TEST_F(PrinterRunTest, AnUnwritablePdfIsShownNotReportedAsPrinted)
+{
+    listLayout();
+    addItems(QStringLiteral("East"), 3);
+    gui::printerPage().setOutputFileName(dir.filePath(QStringLiteral("missing/folder/r.pdf")));
+    engine->ProcessReport(QStringLiteral("P"));
+    ASSERT_EQ(host.messages.size(), 1);
+    EXPECT_TRUE(host.messages[0].startsWith(QStringLiteral("Printer error")))
+        << host.messages[0].toStdString();
+}
+
+TEST_F(PrinterRunTest, AFontThePrinterLacksIsReplacedInTheLayout)
+{
+    listLayout();
+    fields.Item(4).FontName = QStringLiteral("No Such Face");
+    fields.Item(3).FontName = QStringLiteral(" arial ");
+    addItems(QStringLiteral("East"), 2);
+    engine->ProcessReport(QStringLiteral("P"));
+    EXPECT_EQ(fields.Item(4).FontName, QStringLiteral("Times New Roman"));
+    EXPECT_EQ(fields.Item(3).FontName, QStringLiteral(" arial "));
+    EXPECT_TRUE(QFile::exists(pdf));
+}
+
+} // namespace
