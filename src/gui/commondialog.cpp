@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFontDialog>
-#include <QPageSetupDialog>
 #include <QPrintDialog>
 
 namespace gui {
@@ -57,14 +56,14 @@ bool showFontDialog(CommonDialogProperties &p)
     return true;
 }
 
+// The set-up form chooses the printer too: the system's printers, or a PDF
+// file through "Print to File". The printer keeps what is chosen.
 bool showPrinterDialog(CommonDialogProperties &p)
 {
     QPrinter &device = printer().device();
-    if (p.Flags & cdlPDPrintSetup) {
-        QPageSetupDialog dialog(&device, QApplication::activeWindow());
-        return dialog.exec() == QDialog::Accepted;
-    }
     QPrintDialog dialog(&device, QApplication::activeWindow());
+    if (p.Flags & cdlPDPrintSetup)
+        dialog.setWindowTitle(QStringLiteral("Printer Setup"));
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -201,3 +201,130 @@ TEST_F(PrinterRunTest, AFontThePrinterLacksIsReplacedInTheLayout)
 }
 
 } // namespace
+
+namespace {
+
+// A printer that keeps what is printed where: lines of 240 twips, characters
+// of 120, and a page as high as the test says.
+class FakePrinter : public report::PrintSurface {
+public:
+    struct Printed {
+        int page;
+        double x, y;
+        QString text;
+    };
+    double height = 15840;
+    int page = 1;
+    QList<Printed> printed;
+
+    QString prepareTarget() override { return {}; }
+    void setOrientation(int) override {}
+    void setPaperSize(int) override {}
+    void setFontTransparent(bool) override {}
+    void setFontName(const QString &) override {}
+    void setFontSize(double) override {}
+    void setFontBold(bool) override {}
+    void setFontItalic(bool) override {}
+    void setFontUnderline(bool) override {}
+    void setForeColor(long) override {}
+    double CurrentX() const override { return m_x; }
+    void setCurrentX(double twips) override { m_x = twips; }
+    double CurrentY() const override { return m_y; }
+    void setCurrentY(double twips) override { m_y = twips; }
+    double pageHeight() const override { return height; }
+    double TextWidth(const QString &text) const override { return 120.0 * text.size(); }
+    double TextHeight(const QString &) const override { return 240; }
+    void Print(const QString &text) override
+    {
+        if (!text.trimmed().isEmpty())
+            printed.append({page, m_x, m_y, text.trimmed()});
+        m_x = 0;
+        m_y += 240;
+    }
+    void FilledBox(double, double, double, double, long) override {}
+    void NewPage() override
+    {
+        ++page;
+        m_x = m_y = 0;
+    }
+    bool EndDoc() override { return !printed.isEmpty(); }
+    int FontCount() const override { return 1; }
+    QString Fonts(int) const override { return QStringLiteral("Arial"); }
+
+    int count(const QString &text) const
+    {
+        int n = 0;
+        for (const Printed &p : printed)
+            n += p.text == text;
+        return n;
+    }
+
+private:
+    double m_x = 0, m_y = 0;
+};
+
+class FakePrinterHost : public TestRunHost {
+public:
+    FakePrinter fake;
+    report::PrintSurface &printer() override { return fake; }
+};
+
+class PrinterPageTest : public PrinterRunTest {
+public:
+    FakePrinterHost fakeHost;
+
+    void SetUp() override
+    {
+        PrinterRunTest::SetUp();
+        listLayout();
+        engine = std::make_unique<ReportEngine>(fakeHost, fields, query, options);
+    }
+};
+
+// Whatever line the page fills up at, each total prints its total: on the
+// new page a suppressed duplicate is shown again only in a detail line.
+TEST_F(PrinterPageTest, ATotalLineOnANewPagePrintsItsTotal)
+{
+    // The quantity first on its line, so that its total line starts with it.
+    core::clssFields &quantity = fields.Item(5);
+    quantity.SuppressDuplicate = true;
+    quantity.Left = 0;
+    fields.Item(3).Left = 10;
+    fields.Item(4).Left = 18;
+    run(QStringLiteral("INSERT INTO Stock VALUES ('East', 'a', 5)"));
+    run(QStringLiteral("INSERT INTO Stock VALUES ('East', 'b', 5)"));
+    run(QStringLiteral("INSERT INTO Stock VALUES ('West', 'c', 5)"));
+    for (double height = 1200; height <= 4800; height += 120) {
+        SCOPED_TRACE(height);
+        fakeHost.fake = FakePrinter();
+        fakeHost.fake.height = height;
+        engine->ProcessReport(QStringLiteral("P"));
+        EXPECT_EQ(fakeHost.fake.count(QStringLiteral("10")), 1);
+        EXPECT_EQ(fakeHost.fake.count(QStringLiteral("15")), 1);
+        EXPECT_EQ(fakeHost.messages.size(), 0) << fakeHost.messages.join(u'|').toStdString();
+    }
+}
+
+// A page heading on every page, right-aligned values ending at their
+// field's right edge.
+TEST_F(PrinterPageTest, EveryPageStartsWithItsHeading)
+{
+    addItems(QStringLiteral("East"), 30);
+    fakeHost.fake.height = 15840 / 2;
+    engine->ProcessReport(QStringLiteral("P"));
+    const FakePrinter &p = fakeHost.fake;
+    ASSERT_GT(p.page, 1);
+    for (int page = 1; page <= p.page; ++page) {
+        const auto first =
+            std::find_if(p.printed.begin(), p.printed.end(),
+                         [&](const FakePrinter::Printed &x) { return x.page == page; });
+        ASSERT_NE(first, p.printed.end());
+        EXPECT_EQ(first->text, QStringLiteral("Stock Report"));
+        EXPECT_EQ(first->y, 0);
+    }
+    for (const FakePrinter::Printed &x : p.printed)
+        if (x.text == QStringLiteral("30"))
+            EXPECT_EQ(x.x + 2 * 120, 38 * 120); // ends at column 38
+}
+
+} // namespace
