@@ -5,6 +5,7 @@
 #include "designer/fieldbox.h"
 #include "designer/fieldboxarray.h"
 #include "designer/frmcustomreport.h"
+#include "designer/frmprintwindow.h"
 #include "designer/progresspanel.h"
 #include "gui/doevents.h"
 #include "gui/messages.h"
@@ -98,7 +99,7 @@ const core::FieldBoxSizes *DesignerRunHost::boxSizes()
 
 void DesignerRunHost::showPreview(const QString &fileName)
 {
-    (void)fileName;
+    frmPrintWindow::ShowPrintWindow(&m_window, fileName);
 }
 
 CustomReportRun::CustomReportRun(frmCustomReport &window)

@@ -66,6 +66,19 @@ QString richTextFieldOpening(const core::clssFields &field, int fontNumber)
     return out;
 }
 
+namespace {
+
+// Where a field's text really begins: a row's fields are reached by default
+// tabs, every 720 twips, so a field begins on the first stop at or after its
+// start, and the room before the next field and the tabs up to it count from
+// there.
+double landingStop(double twipStart)
+{
+    return std::fmod(twipStart, 720.0) == 0 ? twipStart : nextTabStop(twipStart);
+}
+
+} // namespace
+
 QString richTextFieldGroup(const core::collFields &fields, int FieldNo, const QString &text,
                            const RichTextFonts &fonts, const TextWidthFn &textWidth)
 {
@@ -76,9 +89,10 @@ QString richTextFieldGroup(const core::collFields &fields, int FieldNo, const QS
 
     QString shown = u' ' + text.trimmed();
     const core::clssFields *next = nextOnRow(fields, FieldNo);
+    const double start = landingStop(field.TwipStart);
     if (FieldNo < fields.Count()) {
         if (next != nullptr) {
-            const double room = double(next->TwipStart) - field.TwipStart;
+            const double room = landingStop(next->TwipStart) - start;
             while (!shown.isEmpty() && textWidth(field, shown) >= room)
                 shown.chop(1);
         }
@@ -90,8 +104,8 @@ QString richTextFieldGroup(const core::collFields &fields, int FieldNo, const QS
     }
     out += richTextEscaped(shown);
     if (next != nullptr)
-        appendTabsUpTo(out, rt::roundHalfEven(field.TwipStart + textWidth(field, shown)),
-                       next->TwipStart);
+        appendTabsUpTo(out, rt::roundHalfEven(start + textWidth(field, shown)),
+                       landingStop(next->TwipStart));
     return out + u'}';
 }
 

@@ -4,20 +4,28 @@
 #include "designer/canvas.h"
 #include "designer/fieldbox.h"
 #include "designer/fieldboxarray.h"
+#include "designer/frmprintwindow.h"
 #include "designer/openedfieldbox.h"
 #include "designer/progresspanel.h"
 #include "designerfixture.h"
 #include "gui/messages.h"
+#include "gui/printerpage.h"
 #include "report/reportengine.h"
+#include "runtime/dates.h"
+#include "support/pdftext.h"
 #include "support/placedfield.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QKeyEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QTextEdit>
+#include <QTimer>
 
 namespace {
 
@@ -186,16 +194,135 @@ TEST_F(ReportRun, AnUnknownOutputKindStartsNothing)
     }
 }
 
-TEST_F(ReportRun, ScreenOutputWritesThePreviewFileInTheProgramFolder)
+// What the preview window showed, read as it opens and closed at once. The
+// run lets events through before the window opens, so the watch goes on
+// until the window is there.
+struct PreviewSeen {
+    int shown = 0;
+    QString title;
+    QString text;
+    QTimer watch;
+
+    PreviewSeen()
+    {
+        watch.setInterval(5);
+        QObject::connect(&watch, &QTimer::timeout, [this] {
+            auto *window =
+                qobject_cast<designer::frmPrintWindow *>(QApplication::activeModalWidget());
+            if (!window)
+                return;
+            ++shown;
+            title = window->windowTitle();
+            text = window->Text1->toPlainText();
+            window->close();
+        });
+        watch.start();
+    }
+};
+
+TEST_F(ReportRun, ScreenOutputShowsThePreviewOfTheFileInTheProgramFolder)
 {
+    PreviewSeen seen;
     run(core::OutputScreen);
     EXPECT_TRUE(dialogs->calls().empty());
     const QString preview = path(QStringLiteral("DISPLY%1.RTF").arg(core::DisplayFileNumber));
     const QStringList rtf = lines(preview);
     ASSERT_FALSE(rtf.isEmpty());
     EXPECT_TRUE(rtf[0].startsWith(QStringLiteral("{\\rtf1")));
-    EXPECT_TRUE(rtf.join(u'\n').contains(QStringLiteral("Hand Tools")));
     EXPECT_EQ(rtf.last(), QStringLiteral("\\par}"));
+
+    EXPECT_EQ(seen.shown, 1);
+    EXPECT_EQ(seen.title, QStringLiteral("Form2"));
+    QStringList shown = seen.text.split(u'\n');
+    shown.removeIf([](const QString &line) { return line.trimmed().isEmpty(); });
+    ASSERT_GE(shown.size(), 8) << seen.text.toStdString();
+    EXPECT_EQ(shown[0].trimmed(), QStringLiteral("Accounts"));
+    // Each record on a line of its own: number, tabs, description.
+    EXPECT_TRUE(shown[1].contains(
+        QRegularExpression(QStringLiteral("^ ?1200-10 *\\t+ ?Fasteners and Fixings"))))
+        << shown[1].toStdString();
+    EXPECT_TRUE(shown.last().contains(QStringLiteral("Discontinued Lines")));
+}
+
+// A screen run that finds no record still opens the preview, on a document
+// without report lines.
+TEST_F(ReportRun, AScreenRunWithoutRecordsShowsAnEmptyPreview)
+{
+    core::CurrentQuery->Add(QString(), 1, QStringLiteral("="), QStringLiteral("no such"),
+                            QStringLiteral("AND"), QStringLiteral("Account Number"));
+    PreviewSeen seen;
+    run(core::OutputScreen);
+    EXPECT_EQ(messages->texts(), std::vector<QString>{"There is no data to print on the report."});
+    EXPECT_EQ(seen.shown, 1);
+    EXPECT_TRUE(seen.text.trimmed().isEmpty()) << seen.text.toStdString();
+}
+
+TEST_F(ReportRun, PrinterOutputPrintsToThePdfFileAndSaysWhere)
+{
+    const QString pdf = path(QStringLiteral("printed.pdf"));
+    gui::printerPage().setOutputFileName(pdf);
+    run(core::OutputPrinter);
+    gui::printerPage().setOutputFileName(QString());
+    EXPECT_EQ(messages->texts(),
+              std::vector<QString>{u"The report was printed to the file "_qs + pdf});
+    const QStringList pages = testsupport::pdfPages(pdf);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Accounts")));
+    EXPECT_TRUE(
+        pages[0].contains(QRegularExpression(QStringLiteral("1200-10\\s+Fasteners and Fixings"))));
+}
+
+// The engine needs no window: a run through it with a host of its own, which
+// measures texts as the designer does, writes what the designer's run
+// writes, for every output.
+class HeadlessHost : public designer::DesignerRunHost {
+public:
+    using DesignerRunHost::DesignerRunHost;
+    QString savePath;
+    QStringList messages;
+    std::optional<QString> saveFileName(const report::SaveDialogRequest &) override
+    {
+        return savePath;
+    }
+    void message(const QString &text) override { messages << text; }
+    void yieldToEvents() override {}
+    void showProgress(bool) override {}
+    void setProgressMax(long) override {}
+    void setProgressValue(long) override {}
+    void showPreview(const QString &) override {}
+};
+
+TEST_F(ReportRun, AHeadlessRunWritesWhatTheDesignerWrites)
+{
+    rt::Clock::fix(QDateTime(QDate(1999, 3, 5), QTime(14, 30, 0)));
+    const std::pair<int, const char *> kinds[] = {
+        {core::OutputScreen, "DISPLY1.RTF"}, {core::OutputTextFile, "t.txt"},
+        {core::OutputRichTextFile, "r.rtf"}, {core::OutputCsvMerge, "c.mrg"},
+        {core::OutputWordMerge, "w.doc"},    {core::OutputWordPerfectMerge, "e.doc"},
+    };
+    for (const auto &[kind, name] : kinds) {
+        SCOPED_TRACE(name);
+        PreviewSeen seen;
+        if (kind == core::OutputScreen)
+            run(kind);
+        else
+            runTo(kind, QString::fromLatin1(name));
+        QFile designerFile(path(QString::fromLatin1(name)));
+        ASSERT_TRUE(designerFile.open(QIODevice::ReadOnly));
+        const QByteArray designerBytes = designerFile.readAll();
+
+        HeadlessHost host(window);
+        host.savePath = path(QStringLiteral("headless"));
+        report::ReportEngine engine(host);
+        const QString code = report::outputCodeForKind(kind);
+        engine.ProcessReport(code);
+        EXPECT_TRUE(host.messages.isEmpty()) << host.messages.join(u'|').toStdString();
+        QFile headless(code == u"D" ? path(QString::fromLatin1(name)) : host.savePath);
+        ASSERT_TRUE(headless.open(QIODevice::ReadOnly));
+        EXPECT_EQ(headless.readAll(), designerBytes);
+        EXPECT_GT(designerBytes.size(), 100);
+    }
+    rt::Clock::fix(QDateTime());
 }
 
 TEST_F(ReportRun, AnEmptyLayoutIsRefusedWithAMessage)

@@ -28,9 +28,10 @@ TEST(RichTextLabelRowHeader, OneCellEdgePerColumnAndTheLastLabelsRightEdge)
               "\\row \\trowd \\trgaph180\\trrh-1440\\trleft-180\\trkeep "
               "\\cellx3600\\cellx7200\\cellx10800" +
                   tail);
-    // A single column has only the right edge; odd sizes keep their decimals.
-    EXPECT_EQ(report::richTextLabelRowHeader(sheet(1, 0.123f, 1), {1234.5}, false),
-              "\\trowd \\trgaph180\\trrh-177.12\\trleft-180\\trkeep \\cellx2674.5" + tail);
+    // A single column has only the right edge; odd sizes are rounded to whole
+    // twips, as a word processor reads a fraction as text.
+    EXPECT_EQ(report::richTextLabelRowHeader(sheet(1, 0.123f, 1), {1234.4}, false),
+              "\\trowd \\trgaph180\\trrh-177\\trleft-180\\trkeep \\cellx2674" + tail);
 }
 
 TEST(RichTextLabelRowHeader, GridThatDoesNotMatchTheSheetIsAnError)

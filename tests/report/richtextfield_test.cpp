@@ -1,5 +1,6 @@
 #include "report/richtextfield.h"
 
+#include "../support/qstringprint.h"
 #include "../support/tempfolder.h"
 #include "runtime/textfile.h"
 
@@ -64,6 +65,25 @@ TEST(RichTextFieldGroup, TabsBringTheTextToTheNextFieldOfItsRow)
     EXPECT_EQ(report::richTextFieldGroup(fields, 2, "  a total that is far too wide  ", Fonts,
                                          neverMeasured()),
               "{\\f1\\fs20\\cf1\\cb16 a total that is far too wide}");
+}
+
+// Fields between two stops begin on the stop after their start, so their
+// tabs count from there: a short and a long text both reach the next field.
+TEST(RichTextFieldGroup, AFieldBetweenStopsCountsItsTabsFromWhereItLands)
+{
+    const core::collFields fields = listOf({field(0, 1080), field(0, 3000)});
+    // From 1440: " NUT-M6" ends at 2140 and takes tabs to 2160, 2880 and
+    // 3600, where the next field lands; " ANCH-PLUG-6" ends at 2640 and
+    // takes two.
+    EXPECT_EQ(report::richTextFieldGroup(fields, 1, "NUT-M6", Fonts, perCharacter(100)),
+              "{\\f1\\fs20\\cf1\\cb16\\tab\\tab NUT-M6\\tab\\tab\\tab}");
+    EXPECT_EQ(report::richTextFieldGroup(fields, 1, "ANCH-PLUG-6", Fonts, perCharacter(100)),
+              "{\\f1\\fs20\\cf1\\cb16\\tab\\tab ANCH-PLUG-6\\tab\\tab}");
+    // The room runs from 1440 to 3600: 21 characters, not the 19 to 3000.
+    EXPECT_EQ(report::richTextFieldGroup(fields, 1, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", Fonts,
+                                         perCharacter(100))
+                  .toStdString(),
+              "{\\f1\\fs20\\cf1\\cb16\\tab\\tab ABCDEFGHIJKLMNOPQRST\\tab}");
 }
 
 TEST(RichTextFieldGroup, TextIsCutUntilItEndsBeforeTheNextField)

@@ -1,0 +1,58 @@
+#pragma once
+// The screen preview: the Rich Text file a report run wrote for the screen,
+// shown read-only, with one toolbar button that prints its text.
+#include <QByteArray>
+#include <QDialog>
+#include <QList>
+#include <QPixmap>
+#include <QString>
+
+class QAction;
+class QTextEdit;
+class QToolBar;
+
+namespace designer {
+
+class frmPrintWindow : public QDialog {
+    Q_OBJECT
+public:
+    // Loads the window (Form_Load) on `fileName`, or, when it is empty, on the
+    // preview file of the program folder (previewFileName()).
+    explicit frmPrintWindow(QWidget *parent = nullptr, const QString &fileName = QString());
+
+    QToolBar *Toolbar1;
+    QTextEdit *Text1;
+    QList<QPixmap> ImageList1; // the toolbar's images, 16 x 16
+
+    QString fileName() const;
+    void setFileName(const QString &fileName);
+    QAction *printButton() const { return m_print; }
+
+    // The file a run for the screen writes: "DISPLY<n>.RTF" in the program folder.
+    static QString previewFileName();
+
+    // Creates the window over owner, shows it modally and deletes it once it
+    // is closed.
+    static void ShowPrintWindow(QWidget *owner = nullptr, const QString &fileName = QString());
+
+public slots:
+    void Form_Load();
+    void Form_Activate();
+    void Toolbar1_ButtonClick();
+
+protected:
+    bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void buildControls();
+
+    QAction *m_print = nullptr;
+    QString m_fileName;
+    QByteArray m_shownBytes; // the file as the box shows it, after a clean read
+    bool m_shown = false;
+    QString m_lastFailure; // told once, not again at each activation after it
+    bool m_activating = false;
+};
+
+} // namespace designer

@@ -1,0 +1,433 @@
+#include "gui/richtextreader.h"
+
+#include "support/tempfolder.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextFrame>
+#include <QTextTable>
+#include <gtest/gtest.h>
+#include <random>
+
+namespace {
+
+// The prologue the report writer puts before every report: the font table,
+// the sixteen colours, the style sheet and the information group (which holds
+// the paper size and a \deftab of its own) and the numbering groups.
+const QByteArray Prologue =
+    "{\\rtf1\\ansi \\deff4\\deflang1033{\\fonttbl{\\f1\\fcharset0\\fprq2 Arial;}"
+    "{\\f2\\fcharset0\\fprq2 Times New Roman;}{\\f3\\fcharset0\\fprq2 Courier New;}}\r\n"
+    "{\\colortbl;\\red0\\green0\\blue0;\\red0\\green0\\blue128;\\red0\\green128\\blue0;"
+    "\\red0\\green128\\blue128;\\red128\\green0\\blue0;\\red128\\green0\\blue128;"
+    "\\red128\\green128\\blue0;\\red192\\green192\\blue192;\\red128\\green128\\blue128;\r\n"
+    "\\red0\\green0\\blue255;\\red0\\green255\\blue0;\\red0\\green255\\blue255;"
+    "\\red255\\green0\\blue0;\\red255\\green0\\blue255;\\red255\\green255\\blue0;"
+    "\\red255\\green255\\blue255;}\r\n"
+    "{\\stylesheet{\\f4\\fs20 \\snext0 Normal;}{\\*\\cs10 \\additive Default Paragraph Font;}}"
+    "{\\info{\\author Marlowick}{\\creatim\\yr2024\\mo3\\dy5\\hr09\\min30}{\\version1}"
+    "{\\edmins3}{\\nofpages0}{\\nofwords0}{\\deftab15000}\r\n"
+    "{\\nofchars0}{\\vern49203}\\paperw12240 \\paperh15840 \\margl720 \\margr720 \\margt720 "
+    "\\margb720}\\widowctrl\\ftnbj\\aenddoc\\formshade \\fet0\\sectd \\linex0\\endnhere "
+    "{\\*\\pnseclvl1\\pnucrm\\pnstart1\\pnindent720\\pnhang{\\pntxta .}}"
+    "{\\*\\pnseclvl2\\pnucltr\\pnstart1\\pnindent720\\pnhang{\\pntxta .}}\r\n"
+    "{\\*\\pnseclvl3\\pndec\\pnstart1\\pnindent720\\pnhang{\\pntxta .}}"
+    "{\\*\\pnseclvl5\\pndec\\pnstart1\\pnindent720\\pnhang{\\pntxtb (}{\\pntxta )}}\r\n";
+
+QByteArray document(const QByteArray &body)
+{
+    return Prologue + body + "\\par}\r\n";
+}
+
+// A report grouped by category: the page heading, two blank rows, then each
+// group's name and its records, one field group after another.
+const QByteArray GroupedReport = document(
+    "{\\f2\\fs28\\cf1\\cb16\\b Stock Report\\tab\\tab\\tab\\tab}{\\f1\\fs20\\cf1\\cb16\\i Page "
+    "1}\r\n"
+    " \\par\r\n"
+    " \\par\r\n"
+    "{\\f1\\fs20\\cf13\\cb16\\ul Hand Tools}\\par\r\n"
+    "{\\f1\\fs20\\cf1\\cb16 Claw hammer \\tab\\tab}{\\f1\\fs20\\cf1\\cb16 HT-100 \\tab}"
+    "{\\f3\\fs20\\cf1\\cb16 12.50}\\par\r\n"
+    "{\\f1\\fs20\\cf1\\cb16 Hand saw \\tab\\tab}{\\f1\\fs20\\cf1\\cb16 HT-200 \\tab}"
+    "{\\f3\\fs20\\cf1\\cb16 19.95}\\par\r\n"
+    "\\par\r\n"
+    "{\\f1\\fs20\\cf13\\cb16\\ul Garden}\\par\r\n"
+    "{\\f1\\fs20\\cf1\\cb16 Rake \\tab\\tab\\tab}{\\f1\\fs20\\cf1\\cb16 GA-300 \\tab}"
+    "{\\f3\\fs20\\cf1\\cb16 8.75}\\par\r\n");
+
+QString plainText(const QByteArray &bytes)
+{
+    QTextDocument doc;
+    QString error;
+    EXPECT_TRUE(gui::readRichText(bytes, doc, &error)) << error.toStdString();
+    return doc.toPlainText();
+}
+
+// The format of the text where `text` starts.
+QTextCharFormat formatAt(const QTextDocument &doc, const QString &text)
+{
+    const QTextCursor found = doc.find(text);
+    EXPECT_FALSE(found.isNull()) << text.toStdString();
+    QTextCursor at(found);
+    at.setPosition(found.selectionStart() + 1);
+    return at.charFormat();
+}
+
+std::vector<QTextTable *> tablesOf(const QTextDocument &doc)
+{
+    std::vector<QTextTable *> tables;
+    for (QTextFrame *frame : doc.rootFrame()->childFrames())
+        if (auto *table = qobject_cast<QTextTable *>(frame))
+            tables.push_back(table);
+    return tables;
+}
+
+QString cellText(QTextTable *table, int row, int column)
+{
+    const QTextTableCell cell = table->cellAt(row, column);
+    QTextCursor cursor = cell.firstCursorPosition();
+    cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    return cursor.selection().toPlainText();
+}
+
+TEST(RichTextReader, GroupedReportGivesOneLinePerRecordWithTabsBetweenFields)
+{
+    EXPECT_EQ(plainText(GroupedReport), "Stock Report\t\t\t\tPage 1 \n"
+                                        " \n"
+                                        "Hand Tools\n"
+                                        "Claw hammer \t\tHT-100 \t12.50\n"
+                                        "Hand saw \t\tHT-200 \t19.95\n"
+                                        "\n"
+                                        "Garden\n"
+                                        "Rake \t\t\tGA-300 \t8.75\n");
+}
+
+TEST(RichTextReader, FieldFormatsAreReadBackAndEndWithTheirGroup)
+{
+    QTextDocument doc;
+    ASSERT_TRUE(gui::readRichText(GroupedReport, doc));
+
+    const QTextCharFormat heading = formatAt(doc, "Stock Report");
+    EXPECT_EQ(heading.fontWeight(), QFont::Bold);
+    EXPECT_EQ(heading.fontFamilies().toStringList(), QStringList{"Times New Roman"});
+    EXPECT_DOUBLE_EQ(heading.fontPointSize(), 14);
+
+    const QTextCharFormat page = formatAt(doc, "Page 1");
+    EXPECT_TRUE(page.fontItalic());
+    EXPECT_NE(page.fontWeight(), QFont::Bold);
+    EXPECT_EQ(page.fontFamilies().toStringList(), QStringList{"Arial"});
+    EXPECT_DOUBLE_EQ(page.fontPointSize(), 10);
+
+    const QTextCharFormat group = formatAt(doc, "Hand Tools");
+    EXPECT_TRUE(group.fontUnderline());
+    EXPECT_EQ(group.foreground().color(), QColor(255, 0, 0));
+    // The white background every field gives is no background on the page.
+    EXPECT_FALSE(group.hasProperty(QTextFormat::BackgroundBrush));
+
+    const QTextCharFormat price = formatAt(doc, "12.50");
+    EXPECT_EQ(price.fontFamilies().toStringList(), QStringList{"Courier New"});
+    EXPECT_FALSE(price.fontUnderline());
+    EXPECT_EQ(price.foreground().color(), QColor(0, 0, 0));
+
+    // The \deftab inside the information group is not the document's: the
+    // fields were placed on half-inch stops, 48 pixels at 15 twips a pixel.
+    EXPECT_DOUBLE_EQ(doc.defaultTextOption().tabStopDistance(), 48);
+}
+
+TEST(RichTextReader, ParagraphWordsHoldUntilTheNextPard)
+{
+    QTextDocument doc;
+    ASSERT_TRUE(gui::readRichText("{\\rtf1\\deftab1440 \\pard\\tqr\\tx2880\\li720\\qc one\\par "
+                                  "two\\par\\pard three}",
+                                  doc));
+    EXPECT_DOUBLE_EQ(doc.defaultTextOption().tabStopDistance(), 96);
+    for (const char *text : {"one", "two"}) {
+        const QTextBlockFormat f = doc.find(text).block().blockFormat();
+        ASSERT_EQ(f.tabPositions().size(), 1) << text;
+        EXPECT_EQ(f.tabPositions()[0], QTextOption::Tab(192, QTextOption::RightTab)) << text;
+        EXPECT_DOUBLE_EQ(f.leftMargin(), 48) << text;
+        EXPECT_EQ(f.alignment(), Qt::AlignHCenter) << text;
+    }
+    const QTextBlockFormat plain = doc.find("three").block().blockFormat();
+    EXPECT_TRUE(plain.tabPositions().isEmpty());
+    EXPECT_DOUBLE_EQ(plain.leftMargin(), 0);
+}
+
+// A sheet of 3 x 2 labels, as the writer sends them: each row of labels is a
+// table row, each label a cell of two lines, and the ninth label would start
+// a new sheet.
+QByteArray labelRow(bool nextRow)
+{
+    return QByteArray(nextRow ? "\\row " : "") +
+           "\\trowd \\trgaph180\\trrh-1440\\trleft-180\\trkeep \\cellx3600\\cellx7200"
+           "\\cellx10800.5 \\pard \\li198\\ri198\\widctlpar\\intbl \r\n";
+}
+
+QByteArray label(const QByteArray &name, const QByteArray &street)
+{
+    return "{\\tx0{\\f1\\fs20\\cf1\\cb16 " + name + "}\r\n \\par\r\n{\\f1\\fs20\\cf1\\cb16 " +
+           street + "}}\\cell \r\n";
+}
+
+const QList<QByteArray> Names = {"Ann Archer", "Bob Baker",  "Cy Carter", "Di Dale",
+                                 "Ed Evans",   "Flo Fisher", "Gus Grant", "Hal Hart"};
+
+QByteArray labelSheets()
+{
+    QByteArray body = labelRow(false);
+    for (int i = 0; i < Names.size(); ++i) {
+        if (i == 3)
+            body += labelRow(true);
+        if (i == 6)
+            body += "\\row\r\n {\\page}\r\n" + labelRow(false);
+        body += label(Names[i], QByteArray::number(i + 1) + " Oak Lane");
+    }
+    // The close-out ends the last row of the second sheet.
+    return Prologue + body + "\\row\r\n\\par}\r\n";
+}
+
+TEST(RichTextReader, LabelSheetsBecomeOneTablePerSheet)
+{
+    QTextDocument doc;
+    QString error;
+    ASSERT_TRUE(gui::readRichText(labelSheets(), doc, &error)) << error.toStdString();
+    const std::vector<QTextTable *> tables = tablesOf(doc);
+    ASSERT_EQ(tables.size(), 2u);
+
+    QTextTable *first = tables[0];
+    ASSERT_EQ(first->rows(), 2);
+    ASSERT_EQ(first->columns(), 3);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(cellText(first, i / 3, i % 3),
+                  QString::fromLatin1(Names[i]) + QStringLiteral(" \n%1 Oak Lane").arg(i + 1));
+    EXPECT_EQ(first->format().pageBreakPolicy(), QTextFormat::PageBreak_Auto);
+    // Each width is the cell's right edge less the one before, the first's
+    // less the row's left edge, at 15 twips a pixel.
+    const QList<QTextLength> widths = first->format().columnWidthConstraints();
+    ASSERT_EQ(widths.size(), 3);
+    EXPECT_EQ(widths[0], QTextLength(QTextLength::FixedLength, 3780 / 15.0));
+    EXPECT_EQ(widths[1], QTextLength(QTextLength::FixedLength, 3600 / 15.0));
+    EXPECT_EQ(widths[2], QTextLength(QTextLength::FixedLength, 3601 / 15.0));
+    // \trgaph is the room on either side of a cell's text.
+    const QTextTableCellFormat cell = first->cellAt(1, 1).format().toTableCellFormat();
+    EXPECT_DOUBLE_EQ(cell.leftPadding(), 12);
+    EXPECT_DOUBLE_EQ(cell.rightPadding(), 12);
+    EXPECT_DOUBLE_EQ(cell.topPadding(), 0);
+    // The paragraph of a label keeps its indents and the cell's tab stop.
+    const QTextBlockFormat line = first->cellAt(1, 2).firstCursorPosition().blockFormat();
+    EXPECT_DOUBLE_EQ(line.leftMargin(), 198 / 15.0);
+    EXPECT_DOUBLE_EQ(line.rightMargin(), 198 / 15.0);
+    ASSERT_EQ(line.tabPositions().size(), 1);
+    EXPECT_DOUBLE_EQ(line.tabPositions()[0].position, 0);
+
+    QTextTable *second = tables[1];
+    EXPECT_EQ(second->format().pageBreakPolicy(), QTextFormat::PageBreak_AlwaysBefore);
+    ASSERT_EQ(second->rows(), 1);
+    EXPECT_EQ(cellText(second, 0, 0), "Gus Grant \n7 Oak Lane");
+    EXPECT_EQ(cellText(second, 0, 1), "Hal Hart \n8 Oak Lane");
+    EXPECT_EQ(cellText(second, 0, 2), "");
+    // Nothing shows between or after the sheets, nor the fraction of a cell's edge.
+    QStringList lines = doc.toPlainText().split(u'\n', Qt::SkipEmptyParts);
+    QStringList expected;
+    for (int i = 0; i < Names.size(); ++i)
+        expected << QString::fromLatin1(Names[i] + ' ') << QStringLiteral("%1 Oak Lane").arg(i + 1);
+    EXPECT_EQ(lines, expected);
+}
+
+TEST(RichTextReader, PageBreakStartsTheNextPageWithTheLineAfterIt)
+{
+    const QByteArray twoPages = document("{\\f1\\fs20\\cf1\\cb16 Page 1}\r\n"
+                                         " \\par\r\n"
+                                         "{\\f1\\fs20\\cf1\\cb16 Alpha}\\par\r\n"
+                                         " {\\page}\r\n"
+                                         "{\\f1\\fs20\\cf1\\cb16 Page 2}\r\n"
+                                         " \\par\r\n"
+                                         "{\\f1\\fs20\\cf1\\cb16 Bravo}\\par\r\n");
+    QTextDocument doc;
+    ASSERT_TRUE(gui::readRichText(twoPages, doc));
+    // The blank before the break is not a line of either page.
+    EXPECT_EQ(doc.toPlainText(), "Page 1 \nAlpha\nPage 2 \nBravo\n");
+    QStringList breaks;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        if (b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+            breaks << b.text();
+    EXPECT_EQ(breaks, QStringList{"Page 2 "});
+}
+
+TEST(RichTextReader, CharactersAndEscapes)
+{
+    struct Case {
+        QByteArray rtf;
+        QString text;
+    };
+    const std::vector<Case> cases = {
+        {"Caf\\'e9 \\'80\\'96", u"Café €–"_qs},              // the code page, not Latin-1
+        {"Caf\xe9", u"Café"_qs},                             // a byte of the code page as it stands
+        {"P\\u345?\\u237 ?sek", u"Přísek"_qs},               // the fallback after \uN is skipped
+        {"\\u-3913?", QString(QChar(0xF0B7))},               // N is a signed 16-bit number
+        {"\\uc2\\u345\\'3f\\'3fx\\uc0\\u345 y", u"řxřy"_qs}, // \uc says how many to skip
+        {"{\\uc2\\u345}ab", u"řab"_qs},                      // skipping stops at a brace
+        {"a\\\\b\\{c\\}", u"a\\b{c}"_qs},
+        {"\\b Bold\\b0  two", u"Bold two"_qs}, // one blank after a word is its delimiter
+        {"one\r\ntwo\rthree\n", u"onetwothree"_qs},
+        {"a\\tab b\tc", u"a\tb\tc"_qs},
+        {"a\\~b\\line c", u"a\u00A0b\u2028c"_qs},
+        {"\\fs-20 minus\\fs24.", u"minus."_qs}, // a fraction needs its digits
+    };
+    for (const Case &c : cases) {
+        QTextDocument doc;
+        EXPECT_TRUE(gui::readRichText("{\\rtf1\\ansi " + c.rtf + "}", doc)) << c.rtf.constData();
+        EXPECT_EQ(doc.toRawText(), c.text) << c.rtf.constData();
+    }
+}
+
+TEST(RichTextReader, UnknownWordsAndSkippedGroupsShowNothing)
+{
+    const std::vector<QByteArray> cases = {
+        "a\\foo12 b \\zzz c",
+        "a{\\*\\unknown hidden {nested} text}b c",
+        "a{\\*\\bkmkstart mark}b c",
+        "a{\\info{\\title Title}{\\author Me}}b c",
+        "{\\stylesheet{\\s1 Heading;}}a{\\header Head}b{\\footer Foot} c",
+        "{\\field{\\*\\fldinst PAGE}{\\fldrslt a}}b c",
+        "a{\\pict\\bin5 }}{{}}b c",
+        "a\\trrh-177.12 b c",
+    };
+    for (const QByteArray &body : cases)
+        EXPECT_EQ(plainText("{\\rtf1\\ansi " + body + "}"), "ab c") << body.constData();
+}
+
+TEST(RichTextReader, NotRichTextIsRefusedAndLeavesTheDocumentEmpty)
+{
+    for (const QByteArray &bytes :
+         {QByteArray(), QByteArray("Plain text"), QByteArray("{\\rt"), QByteArray("{\\RTF1 x}"),
+          QByteArray("<html><body>x</body></html>")}) {
+        QTextDocument doc;
+        doc.setPlainText("old");
+        QString error;
+        EXPECT_FALSE(gui::readRichText(bytes, doc, &error)) << bytes.constData();
+        EXPECT_EQ(error, "This is not Rich Text: it does not begin with {\\rtf.");
+        EXPECT_TRUE(doc.isEmpty());
+    }
+}
+
+TEST(RichTextReader, DamagedTextSaysWhereAndKeepsWhatCouldBeRead)
+{
+    struct Case {
+        QByteArray rtf;
+        QString text;
+        QString error;
+    };
+    const std::vector<Case> cases = {
+        {"{\\rtf1 {\\b Bold}\r\n{\\i cut off", "Boldcut off",
+         "the group opened at line 2, column 1 is not closed"},
+        {"{\\rtf1 {\\b Bold}\\par\r\nrest", "Bold\nrest",
+         "the group opened at line 1, column 1 is not closed"},
+        {"{\\rtf1 {\\b one}} two}", "one two",
+         "the document is closed at line 1, column 16, before the end of its text"},
+        {"{\\rtf1 one\\par}\r\n}", "one", "the brace at line 2, column 1 closes no group"},
+    };
+    for (const Case &c : cases) {
+        QTextDocument doc;
+        QString error;
+        EXPECT_FALSE(gui::readRichText(c.rtf, doc, &error)) << c.rtf.constData();
+        EXPECT_EQ(doc.toPlainText(), c.text) << c.rtf.constData();
+        EXPECT_EQ(error, "This Rich Text is damaged: " + c.error + ".") << error.toStdString();
+    }
+}
+
+// Whether the first n bytes end inside a control word, which then reads as
+// another word ("\\linex0" cut to "\\line").
+bool cutsAWord(const QByteArray &bytes, qsizetype n)
+{
+    const auto inWord = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '-';
+    };
+    if (!inWord(bytes.at(n)))
+        return false;
+    qsizetype i = n;
+    while (i > 0 && inWord(bytes.at(i - 1)))
+        --i;
+    return i < n && i > 0 && bytes.at(i - 1) == '\\';
+}
+
+TEST(RichTextReader, ACutOffReportIsDamagedAndShowsItsBeginning)
+{
+    // Wherever the file ends, what was read is the report's text up to there.
+    const QString whole = plainText(GroupedReport);
+    const qsizetype end = GroupedReport.lastIndexOf('}');
+    for (qsizetype n = GroupedReport.indexOf("{\\rtf") + 5; n < end; ++n) {
+        QTextDocument doc;
+        QString error;
+        EXPECT_FALSE(gui::readRichText(GroupedReport.left(n), doc, &error)) << n;
+        EXPECT_TRUE(error.endsWith(" is not closed.")) << n;
+        if (!cutsAWord(GroupedReport, n)) {
+            EXPECT_TRUE(whole.startsWith(doc.toPlainText()))
+                << n << ": " << doc.toPlainText().toStdString();
+        }
+    }
+}
+
+TEST(RichTextReader, RandomDamageNeverStopsTheReader)
+{
+    // Bytes changed, added and cut out of a report of both kinds, from the
+    // characters that matter most to the reader.
+    const QByteArray whole = labelSheets() + GroupedReport;
+    const QByteArray alphabet = "{}\\'abcdefgilnprstuwx0123456789- ;\r\n\xe9?*";
+    std::mt19937 random(20240305);
+    for (int i = 0; i < 500; ++i) {
+        QByteArray bytes = whole;
+        for (int changes = 1 + random() % 8; changes > 0; --changes) {
+            const qsizetype at = random() % bytes.size();
+            const char c = alphabet.at(random() % alphabet.size());
+            switch (random() % 3) {
+            case 0:
+                bytes[at] = c;
+                break;
+            case 1:
+                bytes.insert(at, c);
+                break;
+            default:
+                bytes.remove(at, 1 + random() % 20);
+                break;
+            }
+        }
+        QTextDocument doc;
+        QString error;
+        if (!gui::readRichText(bytes, doc, &error)) {
+            EXPECT_FALSE(error.isEmpty()) << i;
+        }
+    }
+}
+
+class RichTextFile : public testsupport::TempFolder {};
+
+TEST_F(RichTextFile, ReadsAFileAndNamesTheFileItCannotRead)
+{
+    QTextDocument doc;
+    QString error;
+    writeBytes("DISPLY1.RTF", GroupedReport);
+    EXPECT_TRUE(gui::loadRichTextFile(path("DISPLY1.RTF"), doc, &error));
+    EXPECT_TRUE(doc.toPlainText().startsWith("Stock Report\t"));
+
+    const QString missing = path("DISPLY2.RTF");
+    EXPECT_FALSE(gui::loadRichTextFile(missing, doc, &error));
+    EXPECT_EQ(error, "The file " + missing + " cannot be opened: No such file or directory.");
+    EXPECT_TRUE(doc.isEmpty());
+
+    writeBytes("REPORT.TXT", "Stock Report");
+    EXPECT_FALSE(gui::loadRichTextFile(path("REPORT.TXT"), doc, &error));
+    EXPECT_EQ(error, "The file " + path("REPORT.TXT") +
+                         " is not Rich Text: it does not begin with {\\rtf.");
+
+    writeBytes("CUT.RTF", GroupedReport.left(GroupedReport.indexOf("Hand saw")));
+    EXPECT_FALSE(gui::loadRichTextFile(path("CUT.RTF"), doc, &error));
+    EXPECT_TRUE(
+        error.startsWith("The file " + path("CUT.RTF") + " is damaged: the group opened at"))
+        << error.toStdString();
+    EXPECT_TRUE(doc.toPlainText().contains("Claw hammer \t\tHT-100 \t12.50"));
+}
+
+} // namespace
