@@ -145,6 +145,11 @@ void PrinterPage::beginDocument()
         rt::raise(ErrPrinterError, QStringLiteral("Printer error"));
     }
     applyTwips();
+    // The printer's drawing engine keeps the pen of its last document, while
+    // a new painter starts from the default pen and so sends no change for
+    // it: a change away and back reaches the engine.
+    m_painter->setPen(Qt::NoPen);
+    m_painter->setPen(QPen());
     m_page = 1;
     m_pageUsed = false;
 }

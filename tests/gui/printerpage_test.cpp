@@ -244,6 +244,35 @@ TEST_F(PrinterPageTest, ColoursAndTransparencyReachThePaper)
     EXPECT_GT(bluePixels, 100);
 }
 
+// The printer's drawing engine outlives a document; a colour left by the
+// last text of one document must not reach the next.
+TEST_F(PrinterPageTest, ANewDocumentStartsInItsOwnColour)
+{
+    constexpr long blue = 0xFF0000;
+    page.setFontSize(72);
+    page.setForeColor(blue);
+    printAt(1440, 1440, QStringLiteral("MMM"));
+    page.EndDoc();
+    page.setForeColor(0);
+    printAt(0, 0, QStringLiteral("ORIGIN"));
+    printAt(1440, 1440, QStringLiteral("MMM"));
+    page.EndDoc();
+
+    const QImage image = firstPageImage(pdf);
+    ASSERT_FALSE(image.isNull());
+    const QPointF origin = pdfWordAt(pdf, QStringLiteral("ORIGIN"));
+    int black = 0, blueish = 0;
+    for (int y = 1440; y < 2880; y += 20)
+        for (int x = 1440; x < 5440; x += 20) {
+            const QColor c =
+                image.pixelColor(int(origin.x() + x / 20.0), int(origin.y() + y / 20.0));
+            black += c == QColor(Qt::black);
+            blueish += c.blue() > c.red() + 40;
+        }
+    EXPECT_GT(black, 100);
+    EXPECT_EQ(blueish, 0);
+}
+
 TEST_F(PrinterPageTest, EndDocWithoutAPageWritesNothing)
 {
     page.setCurrentX(500);
