@@ -1,12 +1,18 @@
 #include "report/reportengine.h"
 
+#include "gui/richtextreader.h"
+
 #include "reportfixture.h"
 #include "reportrunhost.h"
 #include "runtime/dates.h"
 #include "runtime/textfile.h"
+#include "support/csvreader.h"
 #include "support/placedfield.h"
 
 #include <QFile>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 using namespace reporttest;
@@ -358,6 +364,94 @@ TEST_F(ReportEngineTest, FailureInsideThePassesIsShownAndTheFileStillClosed)
     ASSERT_EQ(host.messages.size(), 1);
     EXPECT_TRUE(QFile::exists(outPath));
     EXPECT_FALSE(host.progressShown);
+}
+
+} // namespace
+
+namespace {
+
+// The Rich Text report read back as a reader shows it: a page for each
+// region, every record on one line with its fields in order, and a field's
+// formatting kept.
+TEST_F(ReportEngineTest, RichTextReportReadsBackWithItsPagesLinesAndFormatting)
+{
+    options.PageBreakPrimary = 1;
+    for (core::clssFields &f : fields) {
+        f.FontName = QStringLiteral("Arial");
+        f.FontSize = 10;
+        f.FontBackColor = 15;
+        if (f.Code == 1) {
+            f.FontBold = true;
+            f.FontForeColor = 4; // dark red
+        }
+    }
+    engine->ProcessReport(QStringLiteral("R"));
+    ASSERT_TRUE(host.messages.isEmpty()) << host.messages.join(u'|').toStdString();
+    QTextDocument doc;
+    QString error;
+    ASSERT_TRUE(gui::loadRichTextFile(outPath, doc, &error)) << error.toStdString();
+
+    QStringList lines;
+    int pageBreaks = 0;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+            ++pageBreaks;
+        QString line = block.text().simplified();
+        if (!line.isEmpty())
+            lines << line;
+    }
+    EXPECT_EQ(pageBreaks, 2);
+    // The item lands on the stop at 1440 twips and has 720 before the amount:
+    // four of the host's 120-twip characters after the leading blank.
+    const QStringList expected = {"Sales Report 03/05/1999 1",
+                                  "East Appl 5",
+                                  "Pear 7",
+                                  "______",
+                                  "12",
+                                  "Sales Report 03/05/1999 2",
+                                  "West Plum 4",
+                                  "______",
+                                  "4",
+                                  "Sales Report 03/05/1999 3",
+                                  "______",
+                                  "16"};
+    EXPECT_EQ(lines.join(u'\n').toStdString(), expected.join(u'\n').toStdString());
+
+    const QTextCursor east = doc.find(QStringLiteral("East"));
+    ASSERT_FALSE(east.isNull());
+    EXPECT_EQ(east.charFormat().fontWeight(), QFont::Bold);
+    EXPECT_EQ(east.charFormat().foreground().color(), QColor(128, 0, 0));
+    EXPECT_TRUE(east.block().text().contains(QStringLiteral("East\t")));
+}
+
+} // namespace
+
+namespace {
+
+// Values that hold a quote, a comma or a merge code keep every record's
+// line in its columns.
+TEST_F(ReportEngineTest, MergeFilesReadBackWithTheirFieldCounts)
+{
+    run(QStringLiteral("DELETE FROM Sales"));
+    run(QStringLiteral("INSERT INTO Sales VALUES ('East', '6\" pipe, copper', 1)"));
+    run(QStringLiteral(
+        "INSERT INTO Sales VALUES ('West', 'tap' || char(18) || char(5) || 'x', 2)"));
+    for (const char *flag : {"C", "W"}) {
+        SCOPED_TRACE(flag);
+        engine->ProcessReport(QString::fromLatin1(flag));
+        const QList<QStringList> rows = testsupport::readCsv(QString::fromLatin1(output()));
+        const bool header = QByteArray(flag) == "W";
+        ASSERT_EQ(rows.size(), 2 + (header ? 1 : 0));
+        for (const QStringList &row : rows)
+            EXPECT_EQ(row.size(), 3) << row.join(u'|').toStdString();
+        EXPECT_EQ(rows[header ? 1 : 0][1], QStringLiteral("6\" pipe, copper"));
+    }
+    engine->ProcessReport(QStringLiteral("E"));
+    const QByteArray wp = output();
+    // Two records of three values: the field ends and record ends only.
+    EXPECT_EQ(wp.count('\x12'), 4);
+    EXPECT_EQ(wp.count('\x05'), 2);
+    EXPECT_TRUE(wp.contains("tapx"));
 }
 
 } // namespace

@@ -1,12 +1,17 @@
 // Rich Text reports written by the engine alone, with a host that has no
 // window: the whole document, label sheets included.
+#include "gui/richtextreader.h"
 #include "report/reportengine.h"
 #include "reportfixture.h"
 #include "reportrunhost.h"
 #include "runtime/dates.h"
 #include "support/placedfield.h"
+#include "support/qstringprint.h"
 
 #include <QFile>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <gtest/gtest.h>
 
 using namespace reporttest;
@@ -105,6 +110,58 @@ TEST_F(RichTextRunTest, LabelsFillTheCellsOfEachSheet)
     ASSERT_FALSE(body.isEmpty());
     body.removeFirst();
     EXPECT_EQ(body.join(u'\n').toStdString(), expected.join(u'\n').toStdString());
+}
+
+// Read back as a reader shows it: two sheets, each a table of cells holding
+// one label's lines, in the order of the records.
+TEST_F(RichTextRunTest, LabelSheetsReadBackAsTablesOfLabels)
+{
+    engine->ProcessReport(QStringLiteral("R"));
+    QTextDocument doc;
+    QString error;
+    ASSERT_TRUE(gui::loadRichTextFile(outPath, doc, &error)) << error.toStdString();
+    QList<QTextTable *> tables;
+    for (QTextFrame *frame : doc.rootFrame()->childFrames())
+        if (auto *table = qobject_cast<QTextTable *>(frame))
+            tables << table;
+    ASSERT_EQ(tables.size(), 2);
+    EXPECT_EQ(tables[0]->rows(), 2);
+    EXPECT_EQ(tables[0]->columns(), 3);
+    EXPECT_EQ(tables[1]->rows(), 1);
+    const auto cellText = [](QTextTable *table, int row, int column) {
+        const QTextTableCell cell = table->cellAt(row, column);
+        QTextCursor cursor = cell.firstCursorPosition();
+        cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+        QStringList lines = cursor.selectedText().split(QChar::ParagraphSeparator);
+        for (QString &line : lines)
+            line = line.trimmed();
+        return lines.join(u'|');
+    };
+    EXPECT_EQ(cellText(tables[0], 0, 0), QStringLiteral("Name 1|City 1"));
+    EXPECT_EQ(cellText(tables[0], 1, 2), QStringLiteral("Name 6|City 6"));
+    EXPECT_EQ(cellText(tables[1], 0, 1), QStringLiteral("Name 8|City 8"));
+    // A cell as wide as a label and its gap: 2.625 inches, 3780 twips.
+    const QTextTableFormat format = tables[0]->format();
+    ASSERT_EQ(format.columnWidthConstraints().size(), 3);
+    EXPECT_NEAR(format.columnWidthConstraints()[1].rawValue(), 3780.0 / 15, 1.0);
+}
+
+// Names from the database outside the file's code page reach the document
+// and come back whole.
+TEST_F(RichTextRunTest, NamesOutsideTheCodePageReadBackWhole)
+{
+    options.IsLabelReport = false;
+    run(QStringLiteral("DELETE FROM People"));
+    run(QStringLiteral("INSERT INTO People VALUES ('Dvo\u0159\u00e1k', '\u0141\u00f3d\u017a')"));
+    engine->ProcessReport(QStringLiteral("R"));
+    QFile file(outPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.contains("Dvo\\u345?\\'e1k")) << bytes.toStdString();
+    QTextDocument doc;
+    ASSERT_TRUE(gui::readRichText(bytes, doc));
+    EXPECT_TRUE(doc.toPlainText().contains(QStringLiteral("Dvo\u0159\u00e1k")));
+    EXPECT_TRUE(doc.toPlainText().contains(QStringLiteral("\u0141\u00f3d\u017a")));
 }
 
 } // namespace
