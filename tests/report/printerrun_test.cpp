@@ -1,8 +1,7 @@
 // Reports printed to a PDF file and read back as a user's tools read them.
 #include "gui/printerpage.h"
 #include "report/reportengine.h"
-#include "reportfixture.h"
-#include "reportrunhost.h"
+#include "runfixture.h"
 #include "runtime/dates.h"
 #include "support/pdftext.h"
 #include "support/placedfield.h"
@@ -29,36 +28,27 @@ core::clssFields printedField(int code, const QString &text, float top, float le
     return f;
 }
 
-class PrinterRunTest : public ReportFixture {
+class PrinterRunTest : public RunFixture {
 public:
-    core::collFields fields;
-    core::collQuery query;
-    core::ReportOptionsRecord options;
-    TestRunHost host;
-    std::unique_ptr<ReportEngine> engine;
     QString pdf;
 
     void SetUp() override
     {
-        ReportFixture::SetUp();
-        rt::Clock::fix(QDateTime(QDate(1999, 3, 5), QTime(14, 30, 0)));
+        RunFixture::SetUp();
         addItem({1, QStringLiteral("Stock"), QStringLiteral("Region")});
         addItem({2, QStringLiteral("Stock"), QStringLiteral("Item")});
         IndexRow quantity{3, QStringLiteral("Stock"), QStringLiteral("Quantity")};
         quantity.numeric = true;
         addItem(quantity);
         run(QStringLiteral("CREATE TABLE Stock (Region TEXT(10), Item TEXT(20), Quantity LONG)"));
-        options.DatabasePath[1] = dir.filePath(QStringLiteral("report.mdb"));
         options.PageOrientation = 1;
         pdf = dir.filePath(QStringLiteral("report.pdf"));
         gui::printerPage().setOutputFileName(pdf);
-        engine = std::make_unique<ReportEngine>(host, fields, query, options);
-        host.engine = engine.get();
     }
 
     void TearDown() override
     {
-        rt::Clock::fix(QDateTime());
+        RunFixture::TearDown();
         gui::printerPage().setOutputFileName(QString());
     }
 

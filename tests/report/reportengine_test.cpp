@@ -2,8 +2,7 @@
 
 #include "gui/richtextreader.h"
 
-#include "reportfixture.h"
-#include "reportrunhost.h"
+#include "runfixture.h"
 #include "runtime/dates.h"
 #include "runtime/textfile.h"
 #include "support/csvreader.h"
@@ -51,20 +50,14 @@ const QStringList firstPageToEastTotal = {
 // heading line (text, date, page number) on line 0 and one detail line on
 // line 2 grouped by region, with the amount's region sub-total and grand
 // total. The fields are added out of order: the run sorts them.
-class ReportEngineTest : public ReportFixture {
+class ReportEngineTest : public RunFixture {
 public:
     using ReportFixture::run;
-    core::collFields fields;
-    core::collQuery query;
-    core::ReportOptionsRecord options;
-    TestRunHost host;
-    std::unique_ptr<ReportEngine> engine;
     QString outPath;
 
     void SetUp() override
     {
-        ReportFixture::SetUp();
-        rt::Clock::fix(QDateTime(QDate(1999, 3, 5), QTime(14, 30, 0)));
+        RunFixture::SetUp();
         addItem({1, QStringLiteral("Sales"), QStringLiteral("Region")});
         addItem({2, QStringLiteral("Sales"), QStringLiteral("Item")});
         IndexRow amount{3, QStringLiteral("Sales"), QStringLiteral("Amount")};
@@ -94,14 +87,9 @@ public:
 
         options.CharsToChangePrimary = 10;
         options.SpacesAfterPrimary = 2; // blank lines are a printed output's; a text file gets none
-        options.DatabasePath[1] = dir.filePath(QStringLiteral("report.mdb"));
         outPath = dir.filePath(QStringLiteral("out.txt"));
         host.savePath = outPath;
-        engine = std::make_unique<ReportEngine>(host, fields, query, options);
-        host.engine = engine.get();
     }
-
-    void TearDown() override { rt::Clock::fix(QDateTime()); }
 
     QByteArray output() const
     {

@@ -2,8 +2,7 @@
 // window: the whole document, label sheets included.
 #include "gui/richtextreader.h"
 #include "report/reportengine.h"
-#include "reportfixture.h"
-#include "reportrunhost.h"
+#include "runfixture.h"
 #include "runtime/dates.h"
 #include "support/placedfield.h"
 #include "support/qstringprint.h"
@@ -30,19 +29,13 @@ core::clssFields labelField(int code, const QString &text, float top, int length
     return f;
 }
 
-class RichTextRunTest : public ReportFixture {
+class RichTextRunTest : public RunFixture {
 public:
-    core::collFields fields;
-    core::collQuery query;
-    core::ReportOptionsRecord options;
-    TestRunHost host;
-    std::unique_ptr<ReportEngine> engine;
     QString outPath;
 
     void SetUp() override
     {
-        ReportFixture::SetUp();
-        rt::Clock::fix(QDateTime(QDate(1999, 3, 5), QTime(14, 30, 0)));
+        RunFixture::SetUp();
         addItem({1, QStringLiteral("People"), QStringLiteral("Name")});
         addItem({2, QStringLiteral("People"), QStringLiteral("City")});
         run(QStringLiteral("CREATE TABLE People (Name TEXT(20), City TEXT(20))"));
@@ -52,16 +45,12 @@ public:
         name.PrimarySort = true;
         fields.Add(name);
         fields.Add(labelField(2, QStringLiteral("City"), 1, 10, 2));
-        options.DatabasePath[1] = dir.filePath(QStringLiteral("report.mdb"));
         options.PageOrientation = 1;
         options.IsLabelReport = true;
         options.LabelGeometry = {2.5f, 1.0f, 3, 2, 0.125f, 0.25f, 0.5f, 0.25f};
         outPath = dir.filePath(QStringLiteral("labels.rtf"));
         host.savePath = outPath;
-        engine = std::make_unique<ReportEngine>(host, fields, query, options);
     }
-
-    void TearDown() override { rt::Clock::fix(QDateTime()); }
 
     QStringList lines() const
     {
