@@ -233,6 +233,11 @@ TEST_F(ReportEngineTest, OneLineRecordsFillPagesAndTotalsStayWhole)
         EXPECT_EQ(lines[62], QStringLiteral("                  ______"));
         EXPECT_EQ(lines[63], QStringLiteral("                      %1").arg(records));
     }
+    // A merge file holds records only: no page padding.
+    engine->ProcessReport(QStringLiteral("C"));
+    const QStringList merge = QString::fromLatin1(output()).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(merge.size(), 55 + 1);
+    EXPECT_FALSE(merge.mid(0, 55).contains(QString()));
 }
 
 TEST_F(ReportEngineTest, HiddenRowLeavesNoLineAndHeadingBandDataIsNotPrinted)
@@ -410,6 +415,34 @@ TEST_F(ReportEngineTest, RichTextReportReadsBackWithItsPagesLinesAndFormatting)
     EXPECT_EQ(east.charFormat().fontWeight(), QFont::Bold);
     EXPECT_EQ(east.charFormat().foreground().color(), QColor(128, 0, 0));
     EXPECT_TRUE(east.block().text().contains(QStringLiteral("East\t")));
+    // The region hidden as a duplicate still takes its place in the row: the
+    // item is reached by as many tabs as on the line that shows the region.
+    const auto tabsBefore = [&](const QString &region, const QString &item) {
+        QString line = doc.find(item).block().text();
+        line = line.left(line.indexOf(item)).remove(region).remove(u' ');
+        return line;
+    };
+    EXPECT_EQ(tabsBefore(QStringLiteral("East"), QStringLiteral("Appl")), QStringLiteral("\t\t"));
+    EXPECT_EQ(tabsBefore(QString(), QStringLiteral("Pear")), QStringLiteral("\t\t"));
+}
+
+// A total too long for its field would lose its first digits when cut: it
+// fills the field with "#" in the text file and in Rich Text alike.
+TEST_F(ReportEngineTest, ANumberTooLongForItsFieldShowsHashes)
+{
+    for (core::clssFields &f : fields)
+        if (f.Code == 3)
+            f.Length = 1;
+    engine->ProcessReport(QStringLiteral("T"));
+    const QStringList lines = QString::fromLatin1(output()).split(QStringLiteral("\r\n"));
+    EXPECT_TRUE(lines.contains(QStringLiteral("East    Apples    5")));
+    EXPECT_EQ(lines.count(QStringLiteral("                  #")), 2); // 12 and 16
+    EXPECT_FALSE(lines.contains(QStringLiteral("                  1")));
+
+    engine->ProcessReport(QStringLiteral("R"));
+    const QByteArray rtf = output();
+    EXPECT_EQ(rtf.count(" #}"), 2) << rtf.toStdString();
+    EXPECT_FALSE(rtf.contains(" 12}") || rtf.contains(" 16}") || rtf.contains(" 1}\r\n \\par"));
 }
 
 } // namespace
