@@ -5,7 +5,7 @@
 #include "gui/messages.h"
 #include "gui/printerpage.h"
 #include "gui/printtarget.h"
-#include "gui/richtextreader.h"
+#include "gui/richtext/richtextreader.h"
 #include "gui/twips.h"
 #include "runtime/error.h"
 

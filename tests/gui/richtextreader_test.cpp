@@ -1,4 +1,4 @@
-#include "gui/richtextreader.h"
+#include "gui/richtext/richtextreader.h"
 
 #include "support/tempfolder.h"
 

@@ -1,6 +1,6 @@
 #include "report/reportengine.h"
 
-#include "gui/richtextreader.h"
+#include "gui/richtext/richtextreader.h"
 
 #include "runfixture.h"
 #include "runtime/dates.h"

@@ -1,6 +1,6 @@
 // Rich Text reports written by the engine alone, with a host that has no
 // window: the whole document, label sheets included.
-#include "gui/richtextreader.h"
+#include "gui/richtext/richtextreader.h"
 #include "report/reportengine.h"
 #include "runfixture.h"
 #include "runtime/dates.h"

@@ -1,0 +1,90 @@
+#include "gui/richtext/richtextformats.h"
+
+#include <QTextTable>
+#include <algorithm>
+
+namespace gui::richtext {
+
+QTextCharFormat charFormat(const CharProps &props, const FontTable &fonts,
+                           const ColourTable &colours)
+{
+    QTextCharFormat format;
+    if (const QString family = fonts.family(props.font); !family.isEmpty())
+        format.setFontFamilies({family});
+    format.setFontPointSize(props.halfPoints / 2.0);
+    if (props.bold)
+        format.setFontWeight(QFont::Bold);
+    if (props.italic)
+        format.setFontItalic(true);
+    if (props.underline)
+        format.setFontUnderline(true);
+    if (const QColor fore = colours.colour(props.fore); fore.isValid())
+        format.setForeground(fore);
+    // The report's fields all give white as their background: on the white
+    // page that is no background at all.
+    if (const QColor back = colours.colour(props.back); back.isValid() && back != QColor(Qt::white))
+        format.setBackground(back);
+    return format;
+}
+
+QTextBlockFormat blockFormat(const ParaProps &para)
+{
+    QTextBlockFormat format;
+    QList<QTextOption::Tab> tabs = para.tabs;
+    std::stable_sort(tabs.begin(), tabs.end(),
+                     [](const QTextOption::Tab &a, const QTextOption::Tab &b) {
+                         return a.position < b.position;
+                     });
+    if (!tabs.isEmpty())
+        format.setTabPositions(tabs);
+    if (para.leftIndent != 0)
+        format.setLeftMargin(pixelsOf(para.leftIndent));
+    if (para.rightIndent != 0)
+        format.setRightMargin(pixelsOf(para.rightIndent));
+    if (para.firstIndent != 0)
+        format.setTextIndent(pixelsOf(para.firstIndent));
+    if (para.alignment != Qt::AlignLeft)
+        format.setAlignment(para.alignment);
+    if (para.breakBefore)
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    return format;
+}
+
+QTextTableFormat tableFormat(const RowDefinition &row, bool breakBefore)
+{
+    QTextTableFormat format;
+    format.setBorder(0);
+    format.setCellSpacing(0);
+    format.setCellPadding(0);
+    // A row starts at its left edge, which is left of the margin by the gap
+    // when the cells' texts are to stand on the margin.
+    format.setLeftMargin(pixelsOf(row.left));
+    QList<QTextLength> widths;
+    int left = row.left;
+    for (int right : row.rightEdges) {
+        widths.append(right > left ? QTextLength(QTextLength::FixedLength, pixelsOf(right - left))
+                                   : QTextLength());
+        left = right;
+    }
+    if (!widths.isEmpty())
+        format.setColumnWidthConstraints(widths);
+    if (breakBefore)
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    return format;
+}
+
+void padRowCells(QTextTable &table, int row, int gapTwips)
+{
+    // The gap is between the cells' texts, not above or below them.
+    for (int column = 0; column < table.columns(); ++column) {
+        QTextTableCell cell = table.cellAt(row, column);
+        QTextTableCellFormat format = cell.format().toTableCellFormat();
+        format.setLeftPadding(pixelsOf(gapTwips));
+        format.setRightPadding(pixelsOf(gapTwips));
+        format.setTopPadding(0);
+        format.setBottomPadding(0);
+        cell.setFormat(format);
+    }
+}
+
+} // namespace gui::richtext
