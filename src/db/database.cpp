@@ -192,6 +192,21 @@ int Database::execute(const QString &sql)
     return connection.changes();
 }
 
+void Database::BeginTrans()
+{
+    live().exec(QStringLiteral("BEGIN"));
+}
+
+void Database::CommitTrans()
+{
+    live().exec(QStringLiteral("COMMIT"));
+}
+
+void Database::Rollback()
+{
+    live().exec(QStringLiteral("ROLLBACK"));
+}
+
 void Database::close()
 {
     *m_open = false;

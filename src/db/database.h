@@ -43,6 +43,13 @@ public:
     // affected. A SELECT raises 3065.
     int execute(const QString &sql);
 
+    // A transaction over the database's own connection: what is written
+    // between BeginTrans and CommitTrans reaches the file at once, in one
+    // write, instead of one write for each statement. Rollback drops it.
+    void BeginTrans();
+    void CommitTrans();
+    void Rollback();
+
     void close();
     bool isOpen() const;
 

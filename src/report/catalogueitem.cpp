@@ -28,6 +28,14 @@ std::int16_t integerOf(const db::Recordset &rs, const QString &column)
 
 } // namespace
 
+const CatalogueItem *Catalogue::item(int code)
+{
+    auto found = m_items.find(code);
+    if (found == m_items.end())
+        found = m_items.emplace(code, lookupCatalogueItem(m_database, code)).first;
+    return found->second ? &*found->second : nullptr;
+}
+
 std::optional<CatalogueItem> lookupCatalogueItem(db::Database &catalogue, int code)
 {
     auto rs = catalogue.openRecordset(

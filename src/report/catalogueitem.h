@@ -4,6 +4,7 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 
 namespace db {
 class Database;
@@ -38,6 +39,20 @@ struct CatalogueItem {
 // The item of a field or query-line code; nothing when the catalogue has no
 // row for it (never an error). A missing catalogue table raises the engine's error.
 std::optional<CatalogueItem> lookupCatalogueItem(db::Database &catalogue, int code);
+
+// The catalogue as one run reads it: each code's row is read once. The
+// catalogue does not change while a report runs, and reading it again for
+// every field of every record would cost a statement each time.
+class Catalogue {
+public:
+    explicit Catalogue(db::Database &database) : m_database(database) {}
+    // Nothing when the catalogue has no row for the code.
+    const CatalogueItem *item(int code);
+
+private:
+    db::Database &m_database;
+    std::unordered_map<int, std::optional<CatalogueItem>> m_items;
+};
 
 struct RelationRow {
     QString Table1;

@@ -175,6 +175,11 @@ void DatabaseOutput::openTable()
         rt::raise(rt::ErrObjectNotSet);
     OutputTable = OutputDb->openRecordset(u"SELECT * FROM ["_qs + m_tableName + u']',
                                           db::dbOpenDynaset, db::dbAppendOnly);
+    // The rows reach the file in one write when the run ends; every row
+    // stored by then is kept, whether the run finished, was cancelled or
+    // failed.
+    OutputDb->BeginTrans();
+    m_inTransaction = true;
 }
 
 void DatabaseOutput::AddNew()
@@ -220,6 +225,10 @@ void DatabaseOutput::close()
     }
     if (OutputDb) {
         auto database = std::move(OutputDb);
+        if (m_inTransaction) {
+            m_inTransaction = false;
+            database->CommitTrans();
+        }
         database->close();
     }
 }

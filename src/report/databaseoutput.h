@@ -82,6 +82,7 @@ private:
     QString m_fileName;
     QString m_tableName;
     QVector<OutputColumn> m_columns;
+    bool m_inTransaction = false;
 };
 
 } // namespace report

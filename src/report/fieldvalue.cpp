@@ -47,9 +47,9 @@ void addToTotals(core::clssFields &fld)
 }
 
 // Value and contribution of a field with a catalogue code.
-QString readItem(db::Database &catalogue, const db::Recordset &rs, core::clssFields &fld)
+QString readItem(Catalogue &catalogue, const db::Recordset &rs, core::clssFields &fld)
 {
-    const auto item = lookupCatalogueItem(catalogue, fld.Code);
+    const CatalogueItem *item = catalogue.item(fld.Code);
     if (!item) {
         fld.CurrentTotal = 1;
         return rt::Trim(fld.Text);
@@ -85,6 +85,13 @@ QString columnText(const db::Recordset &rs, const QString &column)
 }
 
 void GetFieldValue(db::Database &catalogue, const db::Recordset &rs, core::clssFields &fld,
+                   QString &Value)
+{
+    Catalogue once(catalogue);
+    GetFieldValue(once, rs, fld, Value);
+}
+
+void GetFieldValue(Catalogue &catalogue, const db::Recordset &rs, core::clssFields &fld,
                    QString &Value)
 {
     Value.clear();

@@ -2,6 +2,7 @@
 // The text a report prints for one layout field on the current record, with
 // the field's running totals and its previous and current values.
 #include "core/clssfields.h"
+#include "report/catalogueitem.h"
 
 #include <QString>
 
@@ -21,6 +22,9 @@ QString columnText(const db::Recordset &rs, const QString &column);
 // (the value of a numeric item, 1 for any other) to SubTotal1, SubTotal2 and
 // GrandTotal. Errors of the catalogue, of a missing column, or of a date
 // column's text rise to the caller; a text date never raises.
+void GetFieldValue(Catalogue &catalogue, const db::Recordset &rs, core::clssFields &fld,
+                   QString &Value);
+// The same over a catalogue read for this one call.
 void GetFieldValue(db::Database &catalogue, const db::Recordset &rs, core::clssFields &fld,
                    QString &Value);
 

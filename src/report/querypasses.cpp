@@ -31,6 +31,7 @@ void ReportEngine::RunReportQueries()
 {
     RunValues v;
     ReportDb = db::Database::open(options().DatabasePath[1]);
+    m_catalogue = std::make_unique<Catalogue>(*ReportDb);
     const ReportSql sql = buildReportSql(*ReportDb, fields(), query(), options().JoinKind);
     auto report = ReportDb->openRecordset(sql.statement(), db::dbOpenSnapshot);
     if (report->isBOF() && report->isEOF()) {
@@ -54,7 +55,7 @@ void ReportEngine::RunReportQueries()
         m_host.message(u"You need to specify a primary sort field."_qs);
         return;
     }
-    if (!lookupCatalogueItem(*ReportDb, primary->Code))
+    if (!m_catalogue->item(primary->Code))
         return;
     m_progressMax = count;
     m_host.setProgressMax(count);
@@ -74,7 +75,7 @@ void ReportEngine::findNumberFields()
         if (code == core::PageNumberCode || code == core::RecordCountCode) {
             m_numberField[std::size_t(i)] = true;
         } else if (core::isDataFieldCode(code)) {
-            const auto item = lookupCatalogueItem(*ReportDb, code);
+            const CatalogueItem *item = m_catalogue->item(code);
             m_numberField[std::size_t(i)] = item && item->Numeric;
         }
     }

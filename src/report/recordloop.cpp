@@ -52,7 +52,7 @@ void ReportEngine::readDetailValues(db::Recordset &Shadow, const RunValues &v)
 {
     QString value;
     for (int i = v.HeadEnd + 1; i <= fields().Count(); ++i)
-        GetFieldValue(*ReportDb, Shadow, fields().Item(i), value);
+        GetFieldValue(*m_catalogue, Shadow, fields().Item(i), value);
 }
 
 // Steps each detail field to its line and writes it; with `readAlong` each
@@ -63,7 +63,7 @@ void ReportEngine::writeDetailFields(RunValues &v, db::Recordset *readAlong)
     for (int i = v.HeadEnd + 1; i <= fields().Count(); ++i) {
         AdvanceToFieldLine(v, v.YPos, v.OutLine, i, Section::Normal);
         if (readAlong)
-            GetFieldValue(*ReportDb, *readAlong, fields().Item(i), value);
+            GetFieldValue(*m_catalogue, *readAlong, fields().Item(i), value);
         WriteReportField(v, i, v.OutLine, Section::Normal);
     }
 }

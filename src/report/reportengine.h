@@ -7,6 +7,7 @@
 #include "core/collfields.h"
 #include "core/collquery.h"
 #include "core/reportoptions.h"
+#include "report/catalogueitem.h"
 #include "report/reportwriter.h"
 #include "report/richtextprologue.h"
 #include "report/runhost.h"
@@ -108,7 +109,8 @@ private:
     std::shared_ptr<core::collFields> m_sharedFields; // keeps the program-wide list alive
     std::unique_ptr<RunContext> m_context;
     std::unique_ptr<ReportWriter> m_writer;
-    std::vector<bool> m_numberField; // by position: the field's value is a number
+    std::vector<bool> m_numberField;        // by position: the field's value is a number
+    std::unique_ptr<Catalogue> m_catalogue; // the run's reading of "Report - Index"
     QString m_fileName;
     long m_progressMax = 0;
     long m_progressValue = 0;
