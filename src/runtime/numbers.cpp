@@ -2,12 +2,64 @@
 
 #include "runtime/error.h"
 
+#include <charconv>
 #include <cmath>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <utility>
 
 namespace rt {
 
 namespace {
+// The first `precision` significant digits of a (a > 0) and the decimal
+// exponent of the first. to_chars rounds an exact half to even; the runtime
+// rounds it away from zero (546428.25 in 7 digits is 546428.3), so a value
+// that lies exactly half way is rounded up here.
+void roundedDigits(double a, int precision, std::string &mantissa, int &exponent)
+{
+    char buffer[96];
+    const auto scientific = [&](int decimals) {
+        char *end = std::to_chars(buffer, buffer + sizeof buffer, a, std::chars_format::scientific,
+                                  decimals)
+                        .ptr;
+        const std::string_view e(buffer, std::size_t(end - buffer));
+        const std::size_t ePos = e.find('e');
+        std::string digits;
+        for (std::size_t i = 0; i < ePos; ++i)
+            if (e[i] != '.')
+                digits += e[i];
+        int power = 0;
+        std::from_chars(e.data() + ePos + (e[ePos + 1] == '+' ? 2 : 1), e.data() + e.size(), power);
+        return std::pair(digits, power);
+    };
+    // A double has 17 significant digits at most before its expansion can
+    // only end: 30 more show whether anything follows a 5.
+    const auto [long_, longPower] = scientific(precision + 30);
+    const bool half = long_[std::size_t(precision)] == '5' &&
+                      long_.find_first_not_of('0', std::size_t(precision) + 1) == std::string::npos;
+    if (!half) {
+        std::tie(mantissa, exponent) = scientific(precision - 1);
+        return;
+    }
+    mantissa = long_.substr(0, std::size_t(precision));
+    exponent = longPower;
+    int i = precision - 1;
+    for (; i >= 0 && mantissa[std::size_t(i)] == '9'; --i)
+        mantissa[std::size_t(i)] = '0';
+    if (i >= 0) {
+        ++mantissa[std::size_t(i)];
+    } else {
+        mantissa.insert(mantissa.begin(), '1');
+        mantissa.pop_back();
+        ++exponent;
+    }
+}
+
 // Digits of |d| to `precision` significant digits in the runtime's layout.
+// Numbers are written for every value of a report, so the digits come from
+// std::to_chars (correctly rounded, as printf's) into a buffer, and a whole
+// number within the precision takes the integer path.
 QString significantText(double d, int precision)
 {
     if (d == 0)
@@ -15,29 +67,41 @@ QString significantText(double d, int precision)
     if (!std::isfinite(d))
         raise(ErrOverflow);
     const bool negative = d < 0;
-    const QString e = QString::number(std::fabs(d), 'e', precision - 1); // d.ddddde+XX
-    const int ePos = e.indexOf(QLatin1Char('e'));
-    QString mantissa = e.left(ePos);
-    const int exponent = e.mid(ePos + 1).toInt();
-    mantissa.remove(QLatin1Char('.'));
-    while (mantissa.size() > 1 && mantissa.endsWith(QLatin1Char('0')))
-        mantissa.chop(1);
-
-    QString out;
-    if (exponent >= precision || exponent < -4) {
-        out = mantissa.left(1);
-        if (mantissa.size() > 1)
-            out += QLatin1Char('.') + mantissa.mid(1);
-        out += QString(QLatin1Char('E')) + QLatin1Char(exponent < 0 ? '-' : '+') +
-               QString::number(std::abs(exponent)).rightJustified(2, QLatin1Char('0'));
-    } else if (exponent < 0) {
-        out = QLatin1Char('.') + QString(-exponent - 1, QLatin1Char('0')) + mantissa;
-    } else if (mantissa.size() <= exponent + 1) {
-        out = mantissa + QString(exponent + 1 - mantissa.size(), QLatin1Char('0'));
-    } else {
-        out = mantissa.left(exponent + 1) + QLatin1Char('.') + mantissa.mid(exponent + 1);
+    const double a = std::fabs(d);
+    char buffer[64];
+    if (a < 1e15 && precision >= 15 && a == std::floor(a)) {
+        char *end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(a)).ptr;
+        QString out = QString::fromLatin1(buffer, end - buffer);
+        return negative ? QLatin1Char('-') + out : out;
     }
-    return negative ? QLatin1Char('-') + out : out;
+    std::string mantissa;
+    int exponent = 0;
+    roundedDigits(a, precision, mantissa, exponent);
+    while (mantissa.size() > 1 && mantissa.back() == '0')
+        mantissa.pop_back();
+
+    const int digits = int(mantissa.size());
+    std::string out;
+    if (exponent >= precision || exponent < -4) {
+        out = mantissa.substr(0, 1);
+        if (digits > 1)
+            out += '.' + mantissa.substr(1);
+        const int shown = std::abs(exponent);
+        out += exponent < 0 ? "E-" : "E+";
+        if (shown < 10)
+            out += '0';
+        out += std::to_string(shown);
+    } else if (exponent < 0) {
+        out = '.' + std::string(std::size_t(-exponent - 1), '0') + mantissa;
+    } else if (digits <= exponent + 1) {
+        out = mantissa + std::string(std::size_t(exponent + 1 - digits), '0');
+    } else {
+        out = mantissa.substr(0, std::size_t(exponent + 1)) + '.' +
+              mantissa.substr(std::size_t(exponent + 1));
+    }
+    if (negative)
+        out.insert(out.begin(), '-');
+    return QString::fromLatin1(out.data(), qsizetype(out.size()));
 }
 
 bool isSkippedBlank(QChar c)
