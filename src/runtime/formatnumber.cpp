@@ -3,6 +3,7 @@
 // decimal text, halves away from zero, so that 2.675 shows as 2.68 the way it
 // reads rather than as its binary value would round.
 #include "runtime/formatmask.h"
+#include "runtime/numbers.h"
 
 #include <cmath>
 
@@ -24,13 +25,13 @@ Decimal decimalOf(double d)
     Decimal x;
     if (d == 0 || !std::isfinite(d))
         return x;
-    const QString e = QString::number(std::fabs(d), 'e', 14);
-    const int ePos = e.indexOf(QLatin1Char('e'));
-    x.digits = e.left(ePos);
-    x.digits.remove(QLatin1Char('.'));
-    while (x.digits.endsWith(QLatin1Char('0')))
-        x.digits.chop(1);
-    x.point = e.mid(ePos + 1).toInt() + 1;
+    std::string digits;
+    int exponent = 0;
+    significantDigits(std::fabs(d), 15, digits, exponent);
+    while (!digits.empty() && digits.back() == '0')
+        digits.pop_back();
+    x.digits = QString::fromLatin1(digits.data(), qsizetype(digits.size()));
+    x.point = exponent + 1;
     return x;
 }
 

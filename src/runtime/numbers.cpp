@@ -12,50 +12,6 @@
 namespace rt {
 
 namespace {
-// The first `precision` significant digits of a (a > 0) and the decimal
-// exponent of the first. to_chars rounds an exact half to even; the runtime
-// rounds it away from zero (546428.25 in 7 digits is 546428.3), so a value
-// that lies exactly half way is rounded up here.
-void roundedDigits(double a, int precision, std::string &mantissa, int &exponent)
-{
-    char buffer[96];
-    const auto scientific = [&](int decimals) {
-        char *end = std::to_chars(buffer, buffer + sizeof buffer, a, std::chars_format::scientific,
-                                  decimals)
-                        .ptr;
-        const std::string_view e(buffer, std::size_t(end - buffer));
-        const std::size_t ePos = e.find('e');
-        std::string digits;
-        for (std::size_t i = 0; i < ePos; ++i)
-            if (e[i] != '.')
-                digits += e[i];
-        int power = 0;
-        std::from_chars(e.data() + ePos + (e[ePos + 1] == '+' ? 2 : 1), e.data() + e.size(), power);
-        return std::pair(digits, power);
-    };
-    // A double has 17 significant digits at most before its expansion can
-    // only end: 30 more show whether anything follows a 5.
-    const auto [long_, longPower] = scientific(precision + 30);
-    const bool half = long_[std::size_t(precision)] == '5' &&
-                      long_.find_first_not_of('0', std::size_t(precision) + 1) == std::string::npos;
-    if (!half) {
-        std::tie(mantissa, exponent) = scientific(precision - 1);
-        return;
-    }
-    mantissa = long_.substr(0, std::size_t(precision));
-    exponent = longPower;
-    int i = precision - 1;
-    for (; i >= 0 && mantissa[std::size_t(i)] == '9'; --i)
-        mantissa[std::size_t(i)] = '0';
-    if (i >= 0) {
-        ++mantissa[std::size_t(i)];
-    } else {
-        mantissa.insert(mantissa.begin(), '1');
-        mantissa.pop_back();
-        ++exponent;
-    }
-}
-
 // Digits of |d| to `precision` significant digits in the runtime's layout.
 // Numbers are written for every value of a report, so the digits come from
 // std::to_chars (correctly rounded, as printf's) into a buffer, and a whole
@@ -76,7 +32,7 @@ QString significantText(double d, int precision)
     }
     std::string mantissa;
     int exponent = 0;
-    roundedDigits(a, precision, mantissa, exponent);
+    significantDigits(a, precision, mantissa, exponent);
     while (mantissa.size() > 1 && mantissa.back() == '0')
         mantissa.pop_back();
 
@@ -195,6 +151,50 @@ double decimalValue(QString number)
     return d == 0 ? 0.0 : d; // no negative zero
 }
 } // namespace
+
+// The first `precision` significant digits of a (a > 0) and the decimal
+// exponent of the first. to_chars rounds an exact half to even; the runtime
+// rounds it away from zero (546428.25 in 7 digits is 546428.3), so a value
+// that lies exactly half way is rounded up here.
+void significantDigits(double a, int precision, std::string &mantissa, int &exponent)
+{
+    char buffer[96];
+    const auto scientific = [&](int decimals) {
+        char *end = std::to_chars(buffer, buffer + sizeof buffer, a, std::chars_format::scientific,
+                                  decimals)
+                        .ptr;
+        const std::string_view e(buffer, std::size_t(end - buffer));
+        const std::size_t ePos = e.find('e');
+        std::string digits;
+        for (std::size_t i = 0; i < ePos; ++i)
+            if (e[i] != '.')
+                digits += e[i];
+        int power = 0;
+        std::from_chars(e.data() + ePos + (e[ePos + 1] == '+' ? 2 : 1), e.data() + e.size(), power);
+        return std::pair(digits, power);
+    };
+    // A double has 17 significant digits at most before its expansion can
+    // only end: 30 more show whether anything follows a 5.
+    const auto [long_, longPower] = scientific(precision + 30);
+    const bool half = long_[std::size_t(precision)] == '5' &&
+                      long_.find_first_not_of('0', std::size_t(precision) + 1) == std::string::npos;
+    if (!half) {
+        std::tie(mantissa, exponent) = scientific(precision - 1);
+        return;
+    }
+    mantissa = long_.substr(0, std::size_t(precision));
+    exponent = longPower;
+    int i = precision - 1;
+    for (; i >= 0 && mantissa[std::size_t(i)] == '9'; --i)
+        mantissa[std::size_t(i)] = '0';
+    if (i >= 0) {
+        ++mantissa[std::size_t(i)];
+    } else {
+        mantissa.insert(mantissa.begin(), '1');
+        mantissa.pop_back();
+        ++exponent;
+    }
+}
 
 QString numberText(double d)
 {

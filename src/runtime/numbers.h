@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <optional>
+#include <string>
 
 namespace rt {
 
@@ -13,6 +14,9 @@ namespace rt {
 // exponent reaches the digit count (1E+15 for a Double, 1E+07 for a Single) or
 // falls below -4 (.0001 stays plain, 1E-05 does not).
 QString numberText(double d);
+// The first `precision` significant digits of a > 0, an exact half rounded
+// away from zero, and the decimal exponent of the first digit.
+void significantDigits(double a, int precision, std::string &digits, int &exponent);
 QString singleText(float f);
 // Currency: up to four decimals, trailing zeros dropped, never an exponent.
 QString currencyText(Currency c);
