@@ -76,6 +76,7 @@ void Connection::createFile(const QString &path, int version)
 
 Statement Connection::prepare(const QString &sql) const
 {
+    ++m_prepared;
     sqlite3_stmt *statement = nullptr;
     const QByteArray utf8 = sql.toUtf8();
     const int rc =

@@ -5,6 +5,7 @@
 #include "db/statement.h"
 
 #include <QString>
+#include <cstdint>
 #include <memory>
 
 struct sqlite3;
@@ -29,6 +30,9 @@ public:
 
     // Prepares one statement already in SQLite's dialect.
     Statement prepare(const QString &sql) const;
+    // How many statements were prepared so far: preparing costs more than
+    // stepping, so what runs for every record must not prepare.
+    std::uint64_t preparedCount() const { return m_prepared; }
     void exec(const QString &sql) const;
     int changes() const;
     std::int64_t lastInsertRowid() const;
@@ -38,6 +42,7 @@ private:
     static sqlite3 *openHandle(const QString &path, int flags);
     sqlite3 *m_handle;
     QString m_path;
+    mutable std::uint64_t m_prepared = 0;
 };
 
 } // namespace db

@@ -29,13 +29,18 @@ void ReportEngine::ProcessRecords(db::Recordset &Shadow, RunValues &v)
             setLabelCellGeometry(v);
         writeDetailFields(v, nullptr);
         v.boolJustDidAPageBreak = false;
-        m_host.yieldToEvents();
-        if (CancelRequested)
+        const bool showing = m_pace.due();
+        if (showing)
+            m_host.yieldToEvents();
+        if (CancelRequested) {
+            showProgress();
             return;
-        stepProgress();
+        }
+        stepProgress(showing);
         m_writer->storeRecord();
         Shadow.MoveNext();
     }
+    showProgress();
     // Emptied values make every sort field with a value break, so the last
     // group's sub-totals follow its last record. The last record's value
     // moves to LastValue first: compared with the one before it, a group of
@@ -95,12 +100,17 @@ void ReportEngine::moveToNextLabel(RunValues &v)
     m_writer->labelMove(v, move);
 }
 
-void ReportEngine::stepProgress()
+void ReportEngine::stepProgress(bool showing)
 {
-    if (m_progressMax >= m_progressValue + 1) {
+    if (m_progressMax >= m_progressValue + 1)
         ++m_progressValue;
-        m_host.setProgressValue(m_progressValue);
-    }
+    if (showing)
+        showProgress();
+}
+
+void ReportEngine::showProgress()
+{
+    m_host.setProgressValue(m_progressValue);
 }
 
 } // namespace report

@@ -13,6 +13,7 @@
 #include "report/runhost.h"
 #include "report/runvalues.h"
 #include "report/section.h"
+#include "report/yieldpace.h"
 
 #include <QString>
 #include <cstdint>
@@ -76,7 +77,8 @@ private:
     void writeDetailFields(RunValues &v, db::Recordset *readAlong);
     void setLabelCellGeometry(RunValues &v);
     void moveToNextLabel(RunValues &v);
-    void stepProgress();
+    void stepProgress(bool showing);
+    void showProgress();
 
     // Group breaks and total lines.
     void CheckGroupBreaks(RunValues &v);
@@ -112,6 +114,7 @@ private:
     std::vector<bool> m_numberField;        // by position: the field's value is a number
     std::unique_ptr<Catalogue> m_catalogue; // the run's reading of "Report - Index"
     QString m_fileName;
+    YieldPace m_pace;
     long m_progressMax = 0;
     long m_progressValue = 0;
     QString m_firstError;

@@ -113,6 +113,7 @@ void ReportEngine::ProcessReport(const QString &Flag)
         CancelRequested = false;
         m_host.showProgress(true);
         m_host.yieldToEvents();
+        m_pace = YieldPace(m_host.recordsPerYield());
         m_progressValue = 0;
         m_host.setProgressValue(0);
     });

@@ -6,6 +6,7 @@
 #include "core/clssfields.h"
 #include "gui/messages.h"
 #include "report/printsurface.h"
+#include "report/yieldpace.h"
 
 #include <QString>
 #include <optional>
@@ -42,6 +43,10 @@ public:
     // Lets pending window events run; the "Cancel Report" button and the Esc
     // key reach the run from here through ReportEngine::CanRptCmd_Click.
     virtual void yieldToEvents() = 0;
+    // After how many records the run yields (and moves the progress bar) at
+    // the most; it also yields whenever 50 ms have passed. A window's yield
+    // costs far more than a record.
+    virtual int recordsPerYield() const { return YieldPace::Records; }
 
     // The save dialog; nothing when the user cancels it.
     virtual std::optional<QString> saveFileName(const SaveDialogRequest &request) = 0;

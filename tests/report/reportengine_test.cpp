@@ -1,5 +1,6 @@
 #include "report/reportengine.h"
 
+#include "db/connection.h"
 #include "gui/richtext/richtextreader.h"
 
 #include "runfixture.h"
@@ -473,6 +474,56 @@ TEST_F(ReportEngineTest, MergeFilesReadBackWithTheirFieldCounts)
     EXPECT_EQ(wp.count('\x12'), 4);
     EXPECT_EQ(wp.count('\x05'), 2);
     EXPECT_TRUE(wp.contains("tapx"));
+}
+
+} // namespace
+
+namespace {
+
+// What runs for every record prepares no statement: a run over twice the
+// records prepares as many statements as the first.
+TEST_F(ReportEngineTest, ARunPreparesNoStatementForEachRecord)
+{
+    std::uint64_t prepared[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        run(QStringLiteral("DELETE FROM Sales"));
+        run(QStringLiteral("INSERT INTO Sales WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT "
+                           "k + 1 FROM n WHERE k < %1) SELECT 'R' || (k % 7), 'I' || k, k FROM n")
+                .arg(2000 * (i + 1)));
+        const std::uint64_t before = db->connection()->preparedCount();
+        engine->ProcessReport(QStringLiteral("T"));
+        prepared[i] = db->connection()->preparedCount() - before;
+    }
+    EXPECT_EQ(prepared[0], prepared[1]);
+    EXPECT_LT(prepared[0], 50u);
+}
+
+// A host at the window's own pace: Cancel pressed at the first yield of the
+// records stops the run there, and the output is closed with its totals.
+class PacedHost : public TestRunHost {
+public:
+    int recordsPerYield() const override { return report::YieldPace::Records; }
+};
+
+TEST_F(ReportEngineTest, CancelDuringALongRunStopsItPromptly)
+{
+    run(QStringLiteral("DELETE FROM Sales"));
+    run(QStringLiteral("INSERT INTO Sales WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT "
+                       "k + 1 FROM n WHERE k < 5000) SELECT 'R', printf('I%05d', k), 1 FROM n"));
+    PacedHost paced;
+    paced.savePath = outPath;
+    ReportEngine pacedEngine(paced, fields, query, options);
+    paced.engine = &pacedEngine;
+    paced.cancelAtYield = 2; // the run's own yield, then the first among the records
+    pacedEngine.ProcessReport(QStringLiteral("T"));
+    EXPECT_TRUE(paced.messages.isEmpty()) << paced.messages.join(u'|').toStdString();
+    const QStringList lines = QString::fromLatin1(output()).split(QStringLiteral("\r\n"));
+    // At most a thousand records and a few pages' headings, then the grand
+    // total of what was written.
+    EXPECT_GT(lines.size(), 10);
+    EXPECT_LT(lines.size(), 1000 + 100);
+    EXPECT_TRUE(lines.contains(QStringLiteral("                  ______")));
+    EXPECT_GE(paced.progressValue, 1);
 }
 
 } // namespace

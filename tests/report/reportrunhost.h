@@ -32,6 +32,8 @@ public:
     void showProgress(bool visible) override { progressShown = visible; }
     void setProgressMax(long max) override { progressMax = max; }
     void setProgressValue(long value) override { progressValue = value; }
+    // Every record, so that a test can press Cancel after the record it means.
+    int recordsPerYield() const override { return 1; }
     void yieldToEvents() override
     {
         ++yields;

@@ -1,0 +1,34 @@
+#pragma once
+// How often a long run lets the window's events through and moves its
+// progress bar: after every so many records or so much time, whichever
+// comes first. Each yield costs far more than a record does, and a bar
+// moved for every record would cost more than the report; yet Cancel must
+// still answer at once to the eye.
+#include <QElapsedTimer>
+
+namespace report {
+
+class YieldPace {
+public:
+    static constexpr int Records = 1000;
+    static constexpr int Milliseconds = 50;
+
+    explicit YieldPace(int records = Records) : m_every(records) { m_clock.start(); }
+
+    // Whether the record just written is one to yield after.
+    bool due()
+    {
+        if (++m_records < m_every && m_clock.elapsed() < Milliseconds)
+            return false;
+        m_records = 0;
+        m_clock.restart();
+        return true;
+    }
+
+private:
+    int m_every;
+    int m_records = 0;
+    QElapsedTimer m_clock;
+};
+
+} // namespace report
