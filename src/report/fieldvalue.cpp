@@ -14,19 +14,20 @@ namespace report {
 
 namespace {
 
-bool isDateColumn(const db::Recordset &rs, const QString &column)
+QString textOf(const rt::Value &v)
 {
-    const int index = rs.fieldIndex(column);
-    return index >= 0 && rs.fieldType(index) == db::dbDate;
+    return v.isNull() || v.isEmpty() ? QString() : v.toString();
 }
 
-// The value of a plain item, after its text-date or date conversion and mask.
-QString plainValue(const db::Recordset &rs, const CatalogueItem &item, const QString &mask)
+// The value of a plain item, after its text-date or date conversion and
+// mask; `text` is its column's value as text, `column` the column's index.
+QString plainValue(const db::Recordset &rs, int column, const QString &text,
+                   const CatalogueItem &item, const QString &mask)
 {
-    const QString raw = rt::Trim(columnText(rs, item.Field));
+    const QString raw = rt::Trim(text);
     if (item.IsTextDate)
         return textDateValue(raw, mask);
-    if (isDateColumn(rs, item.Field))
+    if (column >= 0 && rs.fieldType(column) == db::dbDate)
         return raw.isEmpty() ? raw : rt::Format(rt::Value::date(rt::DateValue(raw)), mask);
     if (!mask.isEmpty())
         return rt::Format(rt::Value::string(raw), mask);
@@ -61,8 +62,10 @@ QString readItem(Catalogue &catalogue, const db::Recordset &rs, core::clssFields
         fld.CurrentTotal = contribution(text, item->Numeric);
         return rt::Trim(text);
     }
-    const QString value = plainValue(rs, *item, fld.Mask);
-    const QString text = columnText(rs, item->Field);
+    // The column is found and read once for the value and the contribution.
+    const int column = rs.fieldIndex(item->Field);
+    const QString text = column >= 0 ? textOf(rs.field(column)) : columnText(rs, item->Field);
+    const QString value = plainValue(rs, column, text, *item, fld.Mask);
     if (!item->IsTextDate) {
         fld.CurrentTotal = contribution(text, item->Numeric);
         return value;
@@ -80,8 +83,7 @@ QString readItem(Catalogue &catalogue, const db::Recordset &rs, core::clssFields
 
 QString columnText(const db::Recordset &rs, const QString &column)
 {
-    const rt::Value v = rs.field(column);
-    return v.isNull() || v.isEmpty() ? QString() : v.toString();
+    return textOf(rs.field(column));
 }
 
 void GetFieldValue(db::Database &catalogue, const db::Recordset &rs, core::clssFields &fld,
