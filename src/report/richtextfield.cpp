@@ -52,11 +52,12 @@ int richTextFontNumber(const RichTextFonts &fonts, const QString &fontName)
 
 QString richTextFieldOpening(const core::clssFields &field, int fontNumber)
 {
-    QString out = QStringLiteral("{\\f%1\\fs%2\\cf%3\\cb%4")
-                      .arg(fontNumber)
-                      .arg(static_cast<long long>(std::floor(field.FontSize * 2)))
-                      .arg(field.FontForeColor + 1)
-                      .arg(field.FontBackColor + 1);
+    QString out;
+    out.reserve(40);
+    out += QLatin1String("{\\f") + QString::number(fontNumber) + QLatin1String("\\fs") +
+           QString::number(static_cast<long long>(std::floor(field.FontSize * 2))) +
+           QLatin1String("\\cf") + QString::number(field.FontForeColor + 1) +
+           QLatin1String("\\cb") + QString::number(field.FontBackColor + 1);
     if (field.FontItalic)
         out += QStringLiteral("\\i");
     if (field.FontBold)
