@@ -1,0 +1,63 @@
+#pragma once
+// The benchmark's report over a stock database: its layout, query and
+// options, and a run host that needs no window.
+#include "core/collfields.h"
+#include "core/collquery.h"
+#include "core/reportoptions.h"
+#include "report/runhost.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace bench {
+
+// A page heading line (a text and the page number) and one detail line:
+// account number (primary sort), stock code (secondary sort), description,
+// quantity and total cost, the cost with sub-totals at both levels and a
+// grand total.
+struct StockReport {
+    core::collFields fields;
+    core::collQuery query;
+    core::ReportOptionsRecord options;
+
+    explicit StockReport(const QString &databasePath);
+};
+
+// The canvas grid the designer sets when it loads, and the program folder
+// (where the error log goes).
+void setUpReportGlobals(const QString &programFolder);
+
+// Fixed measures, a save dialog answering one path, messages kept for the
+// caller to show: a run that says anything has gone wrong here.
+class HeadlessHost : public report::RunHost {
+public:
+    explicit HeadlessHost(QString savePath) : m_savePath(std::move(savePath)) {}
+
+    QStringList messages;
+
+    double textWidth(const core::clssFields &, const QString &text) override
+    {
+        return 120.0 * text.size();
+    }
+    double pageWidthCells() override { return 80; }
+    void showProgress(bool) override {}
+    void setProgressMax(long) override {}
+    void setProgressValue(long) override {}
+    void yieldToEvents() override {}
+    std::optional<QString> saveFileName(const report::SaveDialogRequest &) override
+    {
+        return m_savePath;
+    }
+    void message(const QString &text) override { messages << text; }
+    bool askYesNo(const QString &text, const QString &) override
+    {
+        messages << text; // the runner always answers with a path that does not exist
+        return false;
+    }
+
+private:
+    QString m_savePath;
+};
+
+} // namespace bench
