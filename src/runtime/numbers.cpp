@@ -11,6 +11,8 @@
 
 namespace rt {
 
+double readDecimal(const QString &plain);
+
 namespace {
 // Digits of |d| to `precision` significant digits in the runtime's layout.
 // Numbers are written for every value of a report, so the digits come from
@@ -140,12 +142,9 @@ int decimalLength(const QString &s)
 // beyond the Double range.
 double decimalValue(QString number)
 {
-    for (QChar &c : number)
-        if (c == QLatin1Char('D') || c == QLatin1Char('d'))
-            c = QLatin1Char('E');
     if (number.endsWith(QLatin1Char('.')))
         number.chop(1);
-    const double d = number.toDouble();
+    const double d = readDecimal(number);
     if (!std::isfinite(d))
         raise(ErrOverflow);
     return d == 0 ? 0.0 : d; // no negative zero
@@ -269,6 +268,28 @@ double Val(const QString &text)
     return length == 0 ? 0.0 : decimalValue(s.left(length));
 }
 
+// The value of a text already known to be a decimal number (digits, a
+// point, an exponent after "E" or "D"), correctly rounded. Numbers are read
+// for every value of a report, so they are read from bytes, not through a
+// locale.
+double readDecimal(const QString &plain)
+{
+    std::string bytes;
+    bytes.reserve(std::size_t(plain.size()));
+    for (const QChar c : plain)
+        bytes += (c == u'D' || c == u'd') ? 'E' : char(c.unicode());
+    const char *first = bytes.data();
+    if (*first == '+')
+        ++first;
+    double d = 0;
+    const auto [end, error] = std::from_chars(first, bytes.data() + bytes.size(), d);
+    if (error == std::errc() && end == bytes.data() + bytes.size())
+        return d;
+    // Beyond the range of a Double (or not read whole): the text reading
+    // gives infinity or zero as it always has.
+    return QString::fromLatin1(bytes.data(), qsizetype(bytes.size())).toDouble();
+}
+
 std::optional<double> numberFromText(const QString &text)
 {
     QString s = text.trimmed();
@@ -314,11 +335,7 @@ std::optional<double> numberFromText(const QString &text)
     plain = sign + plain;
     if (plain.isEmpty() || decimalLength(plain) != plain.size())
         return std::nullopt;
-    QString number = plain;
-    for (QChar &c : number)
-        if (c == QLatin1Char('D') || c == QLatin1Char('d'))
-            c = QLatin1Char('E');
-    double d = number.toDouble();
+    double d = readDecimal(plain);
     if (d == 0)
         d = 0;
     return negative ? -d : d;

@@ -5,9 +5,11 @@
 #include "runtime/format.h"
 #include "runtime/numbers.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string>
 
 namespace rt {
 
@@ -32,11 +34,29 @@ std::int32_t toLong32(double d)
     return static_cast<std::int32_t>(r);
 }
 
+namespace {
+
+// The Double nearest to d written with 15 significant digits.
+double roundedTo15Digits(double d)
+{
+    if (d == 0 || !std::isfinite(d))
+        return d;
+    std::string digits;
+    int exponent = 0;
+    significantDigits(std::fabs(d), 15, digits, exponent);
+    std::string text = (d < 0 ? "-" : "") + digits + 'e' + std::to_string(exponent - 14);
+    double shifted = 0;
+    std::from_chars(text.data(), text.data() + text.size(), shifted);
+    return shifted;
+}
+
+} // namespace
+
 Currency Currency::fromDouble(double d)
 {
     // Read at 15 digits first, so that .00015 is the half it is written as and
     // not the binary value just below it.
-    const double shifted = QString::number(d * 10000.0, 'g', 15).toDouble();
+    const double shifted = roundedTo15Digits(d * 10000.0);
     const double scaled = roundHalfEven(shifted);
     if (!(std::fabs(scaled) < 9.2233720368547758e18))
         raise(ErrOverflow);
