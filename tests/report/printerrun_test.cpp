@@ -17,16 +17,7 @@ using testsupport::pdfWords;
 
 namespace {
 
-core::clssFields printedField(int code, const QString &text, float top, float left, int length,
-                              const QString &align = QStringLiteral("L"))
-{
-    core::clssFields f = testsupport::placedField(code, text, top, left, length);
-    f.FontName = QStringLiteral("Arial");
-    f.FontSize = 10;
-    f.FontBackColor = 15;
-    f.FontAllignment = align;
-    return f;
-}
+using testsupport::styledField;
 
 class PrinterRunTest : public RunFixture {
 public:
@@ -66,17 +57,17 @@ public:
     // aligned in columns 30 to 37, with its sub-totals and grand total.
     void listLayout()
     {
-        fields.Add(printedField(-1, QStringLiteral("Stock Report"), 0, 0, 12));
-        fields.Add(printedField(9000, QStringLiteral("Page"), 0, 38, 3));
-        core::clssFields region = printedField(1, QStringLiteral("Region"), 2, 0, 6);
+        fields.Add(styledField(-1, QStringLiteral("Stock Report"), 0, 0, 12));
+        fields.Add(styledField(9000, QStringLiteral("Page"), 0, 38, 3));
+        core::clssFields region = styledField(1, QStringLiteral("Region"), 2, 0, 6);
         region.PrimarySort = true;
         region.SuppressDuplicate = true;
         fields.Add(region);
-        core::clssFields item = printedField(2, QStringLiteral("Item"), 2, 8, 16);
+        core::clssFields item = styledField(2, QStringLiteral("Item"), 2, 8, 16);
         item.TriarySort = true;
         fields.Add(item);
         core::clssFields quantity =
-            printedField(3, QStringLiteral("Quantity"), 2, 30, 8, QStringLiteral("R"));
+            styledField(3, QStringLiteral("Quantity"), 2, 30, 8, QStringLiteral("R"));
         quantity.Mask = QStringLiteral("#,##0");
         quantity.SubTotalFlag1 = true;
         quantity.GrandTotalFlag = true;
@@ -133,10 +124,10 @@ TEST_F(PrinterRunTest, ListPrintsPageByPageWithTheHeadingOnEachPage)
 
 TEST_F(PrinterRunTest, LabelSheetsHoldSixLabelsEach)
 {
-    core::clssFields item = printedField(2, QStringLiteral("Item"), 0, 0, 20);
+    core::clssFields item = styledField(2, QStringLiteral("Item"), 0, 0, 20);
     item.PrimarySort = true;
     fields.Add(item);
-    fields.Add(printedField(1, QStringLiteral("Region"), 1, 0, 10));
+    fields.Add(styledField(1, QStringLiteral("Region"), 1, 0, 10));
     fields.Item(1).Index = 1;
     fields.Item(2).Index = 2;
     options.IsLabelReport = true;

@@ -20,11 +20,7 @@ namespace {
 
 core::clssFields labelField(int code, const QString &text, float top, int length, int box)
 {
-    core::clssFields f = testsupport::placedField(code, text, top, 0, length);
-    f.FontName = QStringLiteral("Arial");
-    f.FontSize = 10;
-    f.FontBackColor = 15;
-    f.FontAllignment = QStringLiteral("L");
+    core::clssFields f = testsupport::styledField(code, text, top, 0, length);
     f.Index = std::int16_t(box);
     return f;
 }

@@ -20,4 +20,17 @@ inline core::clssFields placedField(int code, const QString &text, float top, fl
     return f;
 }
 
+// A placed field in the font a printed or Rich Text run measures and draws:
+// Arial 10, black on no background.
+inline core::clssFields styledField(int code, const QString &text, float top, float left,
+                                    int length, const QString &align = QStringLiteral("L"))
+{
+    core::clssFields f = placedField(code, text, top, left, length);
+    f.FontName = QStringLiteral("Arial");
+    f.FontSize = 10;
+    f.FontBackColor = 15;
+    f.FontAllignment = align;
+    return f;
+}
+
 } // namespace testsupport
