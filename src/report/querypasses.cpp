@@ -38,10 +38,8 @@ void ReportEngine::RunReportQueries()
         m_host.message(u"There is no data to print on the report."_qs);
         return;
     }
-    report->MoveLast();
-    const long count = report->RecordCount();
+    const long count = countRecords(sql.statement());
     ReportRecordCount = std::int32_t(count);
-    report->MoveFirst();
     findNumberFields();
 
     v.HeadEnd = headingBandEnd(fields());
@@ -63,6 +61,15 @@ void ReportEngine::RunReportQueries()
     if (CancelRequested)
         endCancelledRecordLine(v);
     PrintGrandTotals(v, Section::Grand);
+}
+
+// The report query's records, counted by the database: walking the query
+// to its end and back would sort and read every record twice.
+long ReportEngine::countRecords(const QString &statement)
+{
+    auto counted = ReportDb->openRecordset(u"SELECT Count(*) FROM ("_qs + statement + u')',
+                                           db::dbOpenSnapshot);
+    return long(counted->field(0).toDouble());
 }
 
 // Which fields print numbers: the catalogue says so of a data field once

@@ -68,6 +68,7 @@ private:
 
     // The passes.
     void RunReportQueries();
+    long countRecords(const QString &statement);
     void findNumberFields();
     void endCancelledRecordLine(RunValues &v);
 
