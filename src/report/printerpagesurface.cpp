@@ -2,6 +2,7 @@
 // layer, printing to the machine's printer or to a PDF file.
 #include "core/globals.h"
 #include "gui/printer.h"
+#include "gui/printerfonts.h"
 #include "gui/printerpage.h"
 #include "gui/printtarget.h"
 #include "report/printsurface.h"
@@ -48,8 +49,7 @@ public:
         return printed;
     }
 
-    int FontCount() const override { return page().FontCount(); }
-    QString Fonts(int index) const override { return page().Fonts(index); }
+    bool hasFont(const QString &name) const override { return gui::printerHasFont(name); }
 
 private:
     static gui::PrinterPage &page() { return gui::printerPage(); }

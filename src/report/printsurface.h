@@ -44,9 +44,9 @@ public:
     // Ends the document; false when nothing had been printed, so nothing went out.
     virtual bool EndDoc() = 0;
 
-    // The fonts the printer can print with.
-    virtual int FontCount() const = 0;
-    virtual QString Fonts(int index) const = 0;
+    // Whether the printer can print with the font, the name compared trimmed
+    // and without regard to case.
+    virtual bool hasFont(const QString &name) const = 0;
 };
 
 // The program's printer.

@@ -229,8 +229,10 @@ public:
         m_x = m_y = 0;
     }
     bool EndDoc() override { return !printed.isEmpty(); }
-    int FontCount() const override { return 1; }
-    QString Fonts(int) const override { return QStringLiteral("Arial"); }
+    bool hasFont(const QString &name) const override
+    {
+        return name.trimmed().compare(QStringLiteral("Arial"), Qt::CaseInsensitive) == 0;
+    }
 
     int count(const QString &text) const
     {

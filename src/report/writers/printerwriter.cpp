@@ -13,15 +13,6 @@ namespace {
 constexpr int NoBackground = 15; // bright white, the paper itself
 const QString DefaultFont = QStringLiteral("Times New Roman");
 
-bool printerHasFont(const PrintSurface &printer, const QString &name)
-{
-    const QString wanted = rt::UCase(rt::Trim(name));
-    for (int i = 0; i < printer.FontCount(); ++i)
-        if (rt::UCase(rt::Trim(printer.Fonts(i))) == wanted)
-            return true;
-    return false;
-}
-
 } // namespace
 
 PrinterWriter::PrinterWriter(RunContext &context)
@@ -35,7 +26,7 @@ void PrinterWriter::open()
     // with the extents of another output.
     calcAllFieldTwips(m_run.fields, m_run.host.boxSizes());
     for (core::clssFields &field : m_run.fields)
-        if (!printerHasFont(m_printer, field.FontName))
+        if (!m_printer.hasFont(field.FontName))
             field.FontName = DefaultFont;
     m_pdfFile = m_printer.prepareTarget();
     m_printer.setOrientation(m_run.options.PageOrientation != 0 ? 1 : 2);
