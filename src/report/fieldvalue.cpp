@@ -20,14 +20,13 @@ QString textOf(const rt::Value &v)
 }
 
 // The value of a plain item, after its text-date or date conversion and
-// mask; `text` is its column's value as text, `column` the column's index.
-QString plainValue(const db::Recordset &rs, int column, const QString &text,
-                   const CatalogueItem &item, const QString &mask)
+// mask; `text` is its column's value as text.
+QString plainValue(const QString &text, const FieldSource &source, const QString &mask)
 {
     const QString raw = rt::Trim(text);
-    if (item.IsTextDate)
+    if (source.item->IsTextDate)
         return textDateValue(raw, mask);
-    if (column >= 0 && rs.fieldType(column) == db::dbDate)
+    if (source.dateColumn)
         return raw.isEmpty() ? raw : rt::Format(rt::Value::date(rt::DateValue(raw)), mask);
     if (!mask.isEmpty())
         return rt::Format(rt::Value::string(raw), mask);
@@ -47,10 +46,17 @@ void addToTotals(core::clssFields &fld)
     fld.GrandTotal += fld.CurrentTotal;
 }
 
-// Value and contribution of a field with a catalogue code.
-QString readItem(Catalogue &catalogue, const db::Recordset &rs, core::clssFields &fld)
+// The column's text; a column the statement does not have is read by name,
+// which raises the engine's error for it.
+QString sourceText(const db::Recordset &rs, const FieldSource &source, const QString &name)
 {
-    const CatalogueItem *item = catalogue.item(fld.Code);
+    return source.column >= 0 ? textOf(rs.field(source.column)) : columnText(rs, name);
+}
+
+// Value and contribution of a field with a catalogue code.
+QString readItem(const FieldSource &source, const db::Recordset &rs, core::clssFields &fld)
+{
+    const CatalogueItem *item = source.item;
     if (!item) {
         fld.CurrentTotal = 1;
         return rt::Trim(fld.Text);
@@ -58,14 +64,13 @@ QString readItem(Catalogue &catalogue, const db::Recordset &rs, core::clssFields
     if (item->FormulaFlag) {
         if (item->AliasName.isEmpty())
             return {};
-        const QString text = columnText(rs, item->AliasName);
+        const QString text = sourceText(rs, source, item->AliasName);
         fld.CurrentTotal = contribution(text, item->Numeric);
         return rt::Trim(text);
     }
-    // The column is found and read once for the value and the contribution.
-    const int column = rs.fieldIndex(item->Field);
-    const QString text = column >= 0 ? textOf(rs.field(column)) : columnText(rs, item->Field);
-    const QString value = plainValue(rs, column, text, *item, fld.Mask);
+    // The column is read once for the value and the contribution.
+    const QString text = sourceText(rs, source, item->Field);
+    const QString value = plainValue(text, source, fld.Mask);
     if (!item->IsTextDate) {
         fld.CurrentTotal = contribution(text, item->Numeric);
         return value;
@@ -86,6 +91,24 @@ QString columnText(const db::Recordset &rs, const QString &column)
     return textOf(rs.field(column));
 }
 
+FieldSource findFieldSource(Catalogue &catalogue, const db::Recordset &rs,
+                            const core::clssFields &fld)
+{
+    FieldSource source;
+    if (fld.Code == core::NormalTextCode)
+        return source;
+    source.item = catalogue.item(fld.Code);
+    if (!source.item)
+        return source;
+    const CatalogueItem &item = *source.item;
+    if (item.FormulaFlag && item.AliasName.isEmpty())
+        return source;
+    source.column = rs.fieldIndex(item.FormulaFlag ? item.AliasName : item.Field);
+    source.dateColumn =
+        !item.FormulaFlag && source.column >= 0 && rs.fieldType(source.column) == db::dbDate;
+    return source;
+}
+
 void GetFieldValue(db::Database &catalogue, const db::Recordset &rs, core::clssFields &fld,
                    QString &Value)
 {
@@ -96,11 +119,17 @@ void GetFieldValue(db::Database &catalogue, const db::Recordset &rs, core::clssF
 void GetFieldValue(Catalogue &catalogue, const db::Recordset &rs, core::clssFields &fld,
                    QString &Value)
 {
+    GetFieldValue(findFieldSource(catalogue, rs, fld), rs, fld, Value);
+}
+
+void GetFieldValue(const FieldSource &source, const db::Recordset &rs, core::clssFields &fld,
+                   QString &Value)
+{
     Value.clear();
     if (fld.Code == core::NormalTextCode) {
         Value = rt::Trim(fld.Text);
     } else {
-        Value = readItem(catalogue, rs, fld);
+        Value = readItem(source, rs, fld);
         addToTotals(fld);
     }
     fld.LastValue = fld.ThisValue;

@@ -16,6 +16,17 @@ namespace report {
 // A column's value as text: Null and a missing value give "".
 QString columnText(const db::Recordset &rs, const QString &column);
 
+// Where a field's value stands in the report's records: its catalogue row
+// and its column. The statement's columns do not change while a run reads
+// its records, so a run finds each field's once.
+struct FieldSource {
+    const CatalogueItem *item = nullptr; // none for a text or a code without a row
+    int column = -1;                     // -1: read by name, which raises for a missing column
+    bool dateColumn = false;
+};
+FieldSource findFieldSource(Catalogue &catalogue, const db::Recordset &rs,
+                            const core::clssFields &fld);
+
 // Reads the field from the current record of `rs` by its catalogue row in
 // `catalogue` and sets `Value` (also the field's ThisValue, the old one
 // moving to LastValue). Every field but a normal text adds its CurrentTotal
@@ -23,6 +34,9 @@ QString columnText(const db::Recordset &rs, const QString &column);
 // GrandTotal. Errors of the catalogue, of a missing column, or of a date
 // column's text rise to the caller; a text date never raises.
 void GetFieldValue(Catalogue &catalogue, const db::Recordset &rs, core::clssFields &fld,
+                   QString &Value);
+// The same from a source found before.
+void GetFieldValue(const FieldSource &source, const db::Recordset &rs, core::clssFields &fld,
                    QString &Value);
 // The same over a catalogue read for this one call.
 void GetFieldValue(db::Database &catalogue, const db::Recordset &rs, core::clssFields &fld,

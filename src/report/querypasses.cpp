@@ -38,7 +38,7 @@ void ReportEngine::RunReportQueries()
         m_host.message(u"There is no data to print on the report."_qs);
         return;
     }
-    const long count = countRecords(sql.statement());
+    const long count = countRecords(sql.countStatement());
     ReportRecordCount = std::int32_t(count);
     findNumberFields();
 
@@ -65,10 +65,9 @@ void ReportEngine::RunReportQueries()
 
 // The report query's records, counted by the database: walking the query
 // to its end and back would sort and read every record twice.
-long ReportEngine::countRecords(const QString &statement)
+long ReportEngine::countRecords(const QString &countStatement)
 {
-    auto counted = ReportDb->openRecordset(u"SELECT Count(*) FROM ("_qs + statement + u')',
-                                           db::dbOpenSnapshot);
+    auto counted = ReportDb->openRecordset(countStatement, db::dbOpenSnapshot);
     return long(counted->field(0).toDouble());
 }
 

@@ -9,6 +9,7 @@ namespace report {
 void ReportEngine::ProcessRecords(db::Recordset &Shadow, RunValues &v)
 {
     Shadow.MoveFirst();
+    findFieldSources(Shadow, v);
     if (isLabelReport()) {
         setLabelCellGeometry(v);
         m_writer->labelSheetStart(v);
@@ -53,11 +54,18 @@ void ReportEngine::ProcessRecords(db::Recordset &Shadow, RunValues &v)
     CheckGroupBreaks(v);
 }
 
+void ReportEngine::findFieldSources(const db::Recordset &Shadow, const RunValues &v)
+{
+    m_sources.assign(std::size_t(fields().Count()) + 1, FieldSource());
+    for (int i = v.HeadEnd + 1; i <= fields().Count(); ++i)
+        m_sources[std::size_t(i)] = findFieldSource(*m_catalogue, Shadow, fields().Item(i));
+}
+
 void ReportEngine::readDetailValues(db::Recordset &Shadow, const RunValues &v)
 {
     QString value;
     for (int i = v.HeadEnd + 1; i <= fields().Count(); ++i)
-        GetFieldValue(*m_catalogue, Shadow, fields().Item(i), value);
+        GetFieldValue(m_sources[std::size_t(i)], Shadow, fields().Item(i), value);
 }
 
 // Steps each detail field to its line and writes it; with `readAlong` each
@@ -68,7 +76,7 @@ void ReportEngine::writeDetailFields(RunValues &v, db::Recordset *readAlong)
     for (int i = v.HeadEnd + 1; i <= fields().Count(); ++i) {
         AdvanceToFieldLine(v, v.YPos, v.OutLine, i, Section::Normal);
         if (readAlong)
-            GetFieldValue(*m_catalogue, *readAlong, fields().Item(i), value);
+            GetFieldValue(m_sources[std::size_t(i)], *readAlong, fields().Item(i), value);
         WriteReportField(v, i, v.OutLine, Section::Normal);
     }
 }

@@ -8,6 +8,7 @@
 #include "core/collquery.h"
 #include "core/reportoptions.h"
 #include "report/catalogueitem.h"
+#include "report/fieldvalue.h"
 #include "report/reportwriter.h"
 #include "report/richtextprologue.h"
 #include "report/runhost.h"
@@ -68,12 +69,13 @@ private:
 
     // The passes.
     void RunReportQueries();
-    long countRecords(const QString &statement);
+    long countRecords(const QString &countStatement);
     void findNumberFields();
     void endCancelledRecordLine(RunValues &v);
 
     // The record loop.
     void ProcessRecords(db::Recordset &Shadow, RunValues &v);
+    void findFieldSources(const db::Recordset &Shadow, const RunValues &v);
     void readDetailValues(db::Recordset &Shadow, const RunValues &v);
     void writeDetailFields(RunValues &v, db::Recordset *readAlong);
     void setLabelCellGeometry(RunValues &v);
@@ -114,6 +116,7 @@ private:
     std::unique_ptr<ReportWriter> m_writer;
     std::vector<bool> m_numberField;        // by position: the field's value is a number
     std::unique_ptr<Catalogue> m_catalogue; // the run's reading of "Report - Index"
+    std::vector<FieldSource> m_sources;     // by position: where each detail field is read
     QString m_fileName;
     YieldPace m_pace;
     long m_progressMax = 0;

@@ -120,6 +120,15 @@ QString ReportSql::statement(const QString &condition) const
     return text;
 }
 
+// The order changes no count: without it the database counts the records
+// without sorting them first.
+QString ReportSql::countStatement() const
+{
+    ReportSql unordered = *this;
+    unordered.OrderByClause.clear();
+    return u"SELECT Count(*) FROM ("_qs + unordered.statement() + u')';
+}
+
 ReportSql buildReportSql(db::Database &catalogue, core::collFields &fields,
                          const core::collQuery &query, int joinKind)
 {

@@ -26,6 +26,8 @@ struct ReportSql {
     // ORDER BY wherever they are not empty.
     QString statement() const;
     QString statement(const QString &condition) const;
+    // The statement's records counted, in one row of one column.
+    QString countStatement() const;
 };
 
 // Builds the clauses over an open report database. A data field whose

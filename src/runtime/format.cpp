@@ -2,11 +2,12 @@
 
 #include "runtime/dates.h"
 #include "runtime/error.h"
-#include "runtime/formatmask.h"
+#include "runtime/numbermask.h"
 #include "runtime/numbers.h"
 
 #include <cmath>
 #include <optional>
+#include <unordered_map>
 
 namespace rt {
 
@@ -64,54 +65,98 @@ namespace {
 using fmt::Section;
 using fmt::SectionKind;
 
-QString formatNull(const QList<Section> &sections, SectionKind kind)
+// A mask read once: its sections, its kind and its number sections.
+struct ReadMask {
+    bool blank = false; // blanks alone: no picture
+    bool named = false; // the name of a named format
+    QList<Section> sections;
+    SectionKind kind = SectionKind::Literal;
+    fmt::NumberSections numbers; // for number and literal masks
+};
+
+ReadMask readMask(const QString &mask)
 {
-    if (kind == SectionKind::Text && sections.size() >= 2)
-        return fmt::formatText(QString(), sections);
-    if (kind != SectionKind::Text && sections.size() >= 4)
-        return fmt::literalText(sections[3]);
+    ReadMask m;
+    // The catalogue stores a single blank for "no mask".
+    m.blank = mask.trimmed().isEmpty();
+    if (m.blank)
+        return m;
+    QString unused;
+    m.named = fmt::namedFormat(Value::null(), mask, &unused);
+    if (m.named)
+        return m;
+    m.sections = fmt::splitSections(mask);
+    m.kind = fmt::kindOf(m.sections);
+    if (m.kind == SectionKind::Number || m.kind == SectionKind::Literal)
+        m.numbers = fmt::readNumberSections(m.sections);
+    return m;
+}
+
+struct MaskHash {
+    std::size_t operator()(const QString &s) const { return qHash(s); }
+};
+
+// A report formats every value of a field through the same mask, so each
+// mask is read when first met and kept. Layouts use a handful; the store is
+// emptied should it ever grow past what any would.
+const ReadMask &readMaskOnce(const QString &mask)
+{
+    thread_local std::unordered_map<QString, ReadMask, MaskHash> read;
+    const auto found = read.find(mask);
+    if (found != read.end())
+        return found->second;
+    if (read.size() >= 256)
+        read.clear();
+    return read.emplace(mask, readMask(mask)).first->second;
+}
+
+QString formatNull(const ReadMask &m)
+{
+    if (m.kind == SectionKind::Text && m.sections.size() >= 2)
+        return fmt::formatText(QString(), m.sections);
+    if (m.kind != SectionKind::Text && m.sections.size() >= 4)
+        return fmt::literalText(m.sections[3]);
     return QString();
 }
 
-QString formatWithMask(const Value &value, const QString &mask)
+QString formatWithMask(const Value &value, const ReadMask &m)
 {
-    const QList<Section> sections = fmt::splitSections(mask);
-    const SectionKind kind = fmt::kindOf(sections);
     if (value.isNull())
-        return formatNull(sections, kind);
-    switch (kind) {
+        return formatNull(m);
+    switch (m.kind) {
     case SectionKind::Number: {
         const std::optional<double> d = fmt::numberOfValue(value);
-        return d ? fmt::formatNumber(*d, sections) : fmt::generalText(value);
+        return d ? fmt::formatNumber(*d, m.numbers) : fmt::generalText(value);
     }
     case SectionKind::Date: {
         const std::optional<double> serial = fmt::serialOfValue(value);
-        return serial ? fmt::formatDate(*serial, sections[0]) : fmt::generalText(value);
+        return serial ? fmt::formatDate(*serial, m.sections[0]) : fmt::generalText(value);
     }
     case SectionKind::Text:
-        return fmt::formatText(fmt::generalText(value), sections);
+        return fmt::formatText(fmt::generalText(value), m.sections);
     case SectionKind::Literal:
         break;
     }
     // Literal text only: a number shows the literal of its section, a text
     // follows the literal.
     if (value.isNumeric() || value.isDate())
-        return fmt::formatNumber(value.rawNumber(), sections);
-    return fmt::formatText(fmt::generalText(value), sections);
+        return fmt::formatNumber(value.rawNumber(), m.numbers);
+    return fmt::formatText(fmt::generalText(value), m.sections);
 }
 
 } // namespace
 
 QString Format(const Value &value, const QString &mask)
 {
-    // The catalogue stores a single blank for "no mask"; blanks alone are no
-    // picture and leave the value as it is.
-    if (mask.trimmed().isEmpty())
+    const ReadMask &m = readMaskOnce(mask);
+    if (m.blank)
         return fmt::generalText(value);
-    QString named;
-    if (fmt::namedFormat(value, mask, &named))
+    if (m.named) {
+        QString named;
+        fmt::namedFormat(value, mask, &named);
         return named;
-    return formatWithMask(value, mask);
+    }
+    return formatWithMask(value, m);
 }
 
 QString Format(double number, const QString &mask)

@@ -2,10 +2,12 @@
 // E+ E- e+ e- exponents, literals. Rounding works on the number's 15-digit
 // decimal text, halves away from zero, so that 2.675 shows as 2.68 the way it
 // reads rather than as its binary value would round.
-#include "runtime/formatmask.h"
+#include "runtime/numbermask.h"
 #include "runtime/numbers.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace rt::fmt {
 
@@ -13,11 +15,12 @@ namespace {
 
 // A decimal number: digits without leading or trailing zeros, and the place of
 // the full stop counted from the first digit (1234.5: "12345", 4; .05: "5",
-// -1). Zero has no digits.
+// -1). Zero has no digits. Fifteen digits stay within the string's own
+// storage, so a value of a report allocates nothing here.
 struct Decimal {
-    QString digits;
+    std::string digits;
     int point = 0;
-    bool isZero() const { return digits.isEmpty(); }
+    bool isZero() const { return digits.empty(); }
 };
 
 Decimal decimalOf(double d)
@@ -25,12 +28,10 @@ Decimal decimalOf(double d)
     Decimal x;
     if (d == 0 || !std::isfinite(d))
         return x;
-    std::string digits;
     int exponent = 0;
-    significantDigits(std::fabs(d), 15, digits, exponent);
-    while (!digits.empty() && digits.back() == '0')
-        digits.pop_back();
-    x.digits = QString::fromLatin1(digits.data(), qsizetype(digits.size()));
+    significantDigits(std::fabs(d), 15, x.digits, exponent);
+    while (!x.digits.empty() && x.digits.back() == '0')
+        x.digits.pop_back();
     x.point = exponent + 1;
     return x;
 }
@@ -38,56 +39,38 @@ Decimal decimalOf(double d)
 // Keeps the first `keep` digits, rounding the rest half away from zero.
 void roundTo(Decimal &x, int keep)
 {
-    if (x.isZero() || keep >= x.digits.size())
+    if (x.isZero() || keep >= int(x.digits.size()))
         return;
     if (keep < 0) {
         x = Decimal();
         return;
     }
-    const bool up = x.digits[keep] >= QLatin1Char('5');
-    x.digits.truncate(keep);
+    const bool up = x.digits[std::size_t(keep)] >= '5';
+    x.digits.resize(std::size_t(keep));
     if (up) {
-        int i = x.digits.size() - 1;
-        while (i >= 0 && x.digits[i] == QLatin1Char('9'))
-            x.digits[i--] = QLatin1Char('0');
+        int i = int(x.digits.size()) - 1;
+        while (i >= 0 && x.digits[std::size_t(i)] == '9')
+            x.digits[std::size_t(i--)] = '0';
         if (i >= 0) {
-            x.digits[i] = QChar(x.digits[i].unicode() + 1);
+            ++x.digits[std::size_t(i)];
         } else {
-            x.digits.prepend(QLatin1Char('1'));
+            x.digits.insert(x.digits.begin(), '1');
             ++x.point;
         }
     }
-    while (x.digits.endsWith(QLatin1Char('0')))
-        x.digits.chop(1);
-    if (x.digits.isEmpty())
+    while (!x.digits.empty() && x.digits.back() == '0')
+        x.digits.pop_back();
+    if (x.digits.empty())
         x = Decimal();
 }
 
 // The digit at place i counted from the full stop (0 the first after it,
 // -1 the last before it).
-QChar digitAt(const Decimal &x, int i)
+char digitAt(const Decimal &x, int i)
 {
     const int k = x.point + i;
-    return k >= 0 && k < x.digits.size() ? x.digits[k] : QLatin1Char('0');
+    return k >= 0 && k < int(x.digits.size()) ? x.digits[std::size_t(k)] : '0';
 }
-
-enum class Item { Literal, Whole, Point, Fraction, Exponent, ExponentDigit };
-
-struct Piece {
-    Item item;
-    QChar c;           // the literal, the placeholder ('0' or '#'), or the exponent letter
-    bool plus = false; // exponent: always write the sign
-};
-
-struct NumberMask {
-    QList<Piece> pieces;
-    int wholeCount = 0, fractionCount = 0, exponentCount = 0;
-    int firstWholeZero = -1; // index among the whole placeholders
-    int exponentZeros = 0;
-    bool grouping = false, scientific = false;
-    int scale = 0; // number of thousands divisions
-    int percent = 0;
-};
 
 bool isPlaceholder(const Section &s, int i)
 {
@@ -169,49 +152,48 @@ QString exponentText(int exponent, const NumberMask &m, bool plus)
 // the leftmost taking all that remain, commas between groups of three.
 class WholeLayout {
 public:
-    WholeLayout(const QString &digits, const NumberMask &m) : m_digits(digits), m_mask(m)
+    WholeLayout(std::string digits, const NumberMask &m) : m_digits(std::move(digits)), m_mask(m)
     {
         const int minimum = m.firstWholeZero < 0 ? 0 : m.wholeCount - m.firstWholeZero;
-        m_digits = m_digits.rightJustified(minimum, QLatin1Char('0'));
+        if (int(m_digits.size()) < minimum)
+            m_digits.insert(0, std::size_t(minimum) - m_digits.size(), '0');
     }
-    // The text of whole placeholder j (0 the leftmost).
-    QString at(int j) const
+    // Appends the text of whole placeholder j (0 the leftmost).
+    void appendAt(QString &out, int j) const
     {
         const int n = m_mask.wholeCount, size = int(m_digits.size());
         // Placeholder j covers the digits from `first` up to `last`.
         const int last = size - (n - j);
         const int first = j == 0 ? 0 : last;
-        return grouped(std::max(first, 0), last);
+        appendGrouped(out, std::max(first, 0), last);
     }
-    QString all() const { return grouped(0, int(m_digits.size()) - 1); }
+    void appendAll(QString &out) const { appendGrouped(out, 0, int(m_digits.size()) - 1); }
 
 private:
-    QString grouped(int first, int last) const
+    void appendGrouped(QString &out, int first, int last) const
     {
-        QString out;
         const int size = int(m_digits.size());
         for (int g = first; g <= last; ++g) {
-            out += m_digits[g];
+            out += QLatin1Char(m_digits[std::size_t(g)]);
             const int fromRight = size - 1 - g;
             if (m_mask.grouping && fromRight > 0 && fromRight % 3 == 0)
                 out += QLatin1Char(',');
         }
-        return out;
     }
-    QString m_digits;
+    std::string m_digits;
     const NumberMask &m_mask;
 };
 
 // Which fraction placeholders show: all "0" ones and every "#" up to the last
 // digit that is not zero.
-int shownFraction(const NumberMask &m, const QString &fraction)
+int shownFraction(const NumberMask &m, const std::string &fraction)
 {
     int shown = 0, index = 0;
     for (const Piece &p : m.pieces) {
         if (p.item != Item::Fraction)
             continue;
         ++index;
-        if (p.c == QLatin1Char('0') || fraction[index - 1] != QLatin1Char('0'))
+        if (p.c == QLatin1Char('0') || fraction[std::size_t(index - 1)] != '0')
             shown = index;
     }
     return shown;
@@ -235,16 +217,17 @@ Laid layNumber(double magnitude, const NumberMask &m)
     } else {
         roundTo(x, x.point + m.fractionCount);
     }
-    QString whole;
+    std::string whole;
     for (int i = -std::max(x.point, 0); i < 0; ++i)
         whole += digitAt(x, i);
-    QString fraction;
+    std::string fraction;
     for (int i = 0; i < m.fractionCount; ++i)
         fraction += digitAt(x, i);
 
-    const WholeLayout layout(whole, m);
     const int shown = shownFraction(m, fraction);
     QString out;
+    out.reserve(m.pieces.size() + qsizetype(whole.size()) * 4 / 3 + 2);
+    const WholeLayout layout(std::move(whole), m);
     int wholeIndex = 0, fractionIndex = 0;
     bool wholeWritten = m.wholeCount > 0;
     for (const Piece &p : m.pieces) {
@@ -253,17 +236,17 @@ Laid layNumber(double magnitude, const NumberMask &m)
             out += p.c;
             break;
         case Item::Whole:
-            out += layout.at(wholeIndex++);
+            layout.appendAt(out, wholeIndex++);
             break;
         case Item::Point:
             if (!wholeWritten) // digits with no whole placeholder still show
-                out += layout.all();
+                layout.appendAll(out);
             wholeWritten = true;
             out += QLatin1Char('.');
             break;
         case Item::Fraction:
             if (fractionIndex < shown)
-                out += fraction[fractionIndex];
+                out += QLatin1Char(fraction[std::size_t(fractionIndex)]);
             ++fractionIndex;
             break;
         case Item::Exponent:
@@ -274,35 +257,50 @@ Laid layNumber(double magnitude, const NumberMask &m)
         }
     }
     if (!wholeWritten)
-        out += layout.all();
+        layout.appendAll(out);
     return {out, x.isZero()};
-}
-
-bool isEmptySection(const Section &s)
-{
-    return s.isEmpty();
 }
 
 } // namespace
 
-QString formatNumber(double d, const QList<Section> &sections)
+NumberSections readNumberSections(const QList<Section> &sections)
+{
+    NumberSections read(std::size_t(sections.size()));
+    for (qsizetype i = 0; i < sections.size(); ++i) {
+        NumberSection &n = read[std::size_t(i)];
+        n.empty = sections[i].isEmpty();
+        n.kind = kindOf(sections[i]);
+        if (n.kind == SectionKind::Number)
+            n.mask = parseNumberMask(sections[i]);
+        else
+            n.literal = literalText(sections[i]);
+    }
+    return read;
+}
+
+QString formatNumber(double d, const NumberSections &sections)
 {
     const bool negative = d < 0;
-    const Section *section = &sections[0];
+    const NumberSection *section = &sections[0];
     bool ownSign = false; // a negative section writes no minus sign of its own
-    if (negative && sections.size() >= 2 && !isEmptySection(sections[1])) {
+    if (negative && sections.size() >= 2 && !sections[1].empty) {
         section = &sections[1];
         ownSign = true;
-    } else if (d == 0 && sections.size() >= 3 && !isEmptySection(sections[2])) {
+    } else if (d == 0 && sections.size() >= 3 && !sections[2].empty) {
         section = &sections[2];
     }
-    if (kindOf(*section) != SectionKind::Number)
-        return literalText(*section);
-    const Laid laid = layNumber(std::fabs(d), parseNumberMask(*section));
+    if (section->kind != SectionKind::Number)
+        return section->literal;
+    Laid laid = layNumber(std::fabs(d), section->mask);
     // A negative number that rounds to zero shows no minus sign.
     if (negative && !ownSign && !laid.zero)
-        return QLatin1Char('-') + laid.text;
+        laid.text.prepend(QLatin1Char('-'));
     return laid.text;
+}
+
+QString formatNumber(double d, const QList<Section> &sections)
+{
+    return formatNumber(d, readNumberSections(sections));
 }
 
 } // namespace rt::fmt

@@ -2,8 +2,12 @@
 
 #include "runtime/error.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -155,8 +159,36 @@ double decimalValue(QString number)
 // exponent of the first. to_chars rounds an exact half to even; the runtime
 // rounds it away from zero (546428.25 in 7 digits is 546428.3), so a value
 // that lies exactly half way is rounded up here.
+namespace {
+// The digits when the shortest text that reads back as `a` has no more than
+// `precision` of them: `a` then lies within half a unit of its last binary
+// place of that text, far nearer than any half way point of `precision`
+// digits, so rounding it gives the same digits. Numbers read from texts of
+// up to 15 digits, which are most of a report's, take this path. Subnormal
+// numbers have too few binary places for the argument to hold.
+bool shortestDigits(double a, int precision, std::string &mantissa, int &exponent)
+{
+    if (a < std::numeric_limits<double>::min())
+        return false;
+    char buffer[64];
+    char *end = std::to_chars(buffer, buffer + sizeof buffer, a, std::chars_format::scientific).ptr;
+    const char *e = std::find(buffer, end, 'e');
+    mantissa.clear();
+    for (const char *c = buffer; c < e; ++c)
+        if (*c != '.')
+            mantissa += *c;
+    if (int(mantissa.size()) > precision)
+        return false;
+    mantissa.resize(std::size_t(precision), '0');
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), end, exponent);
+    return true;
+}
+} // namespace
+
 void significantDigits(double a, int precision, std::string &mantissa, int &exponent)
 {
+    if (shortestDigits(a, precision, mantissa, exponent))
+        return;
     char buffer[96];
     const auto scientific = [&](int decimals) {
         char *end = std::to_chars(buffer, buffer + sizeof buffer, a, std::chars_format::scientific,
@@ -209,14 +241,26 @@ QString currencyText(Currency c)
 {
     const bool negative = c.scaled < 0;
     const std::uint64_t a = negative ? std::uint64_t(-(c.scaled + 1)) + 1 : std::uint64_t(c.scaled);
-    const QString whole = QString::number(a / 10000);
-    QString frac = QString::number(a % 10000).rightJustified(4, QLatin1Char('0'));
-    while (frac.endsWith(QLatin1Char('0')))
-        frac.chop(1);
-    QString out = (whole == QLatin1String("0") && !frac.isEmpty()) ? QString() : whole;
-    if (!frac.isEmpty())
-        out += QLatin1Char('.') + frac;
-    return negative ? QLatin1Char('-') + out : out;
+    const std::uint64_t whole = a / 10000;
+    unsigned fraction = unsigned(a % 10000);
+    char buffer[32];
+    char *end = buffer;
+    if (negative)
+        *end++ = '-';
+    // Under a unit the whole part is not written: ".5", "-.25".
+    if (whole != 0 || fraction == 0)
+        end = std::to_chars(end, buffer + sizeof buffer, whole).ptr;
+    if (fraction != 0) {
+        char digits[4];
+        for (int i = 3; i >= 0; --i, fraction /= 10)
+            digits[i] = char('0' + fraction % 10);
+        int length = 4;
+        while (digits[length - 1] == '0')
+            --length;
+        *end++ = '.';
+        end = std::copy(digits, digits + length, end);
+    }
+    return QString::fromLatin1(buffer, end - buffer);
 }
 
 QString withLeadingZero(const QString &trimmed)
@@ -250,8 +294,41 @@ QString Str(double d)
     return Str(Value::number(d));
 }
 
+namespace {
+// A text as numbers are mostly written: an optional minus, digits and at most
+// one full stop inside or before them, nothing else. Such a text is read
+// straight from its characters; any other takes the full reading.
+std::optional<double> plainNumber(const QString &text)
+{
+    const qsizetype n = text.size();
+    constexpr qsizetype longest = 40;
+    if (n == 0 || n > longest)
+        return std::nullopt;
+    char bytes[longest];
+    bool point = false, digit = false;
+    for (qsizetype k = 0; k < n; ++k) {
+        const char16_t c = text[k].unicode();
+        if (c >= u'0' && c <= u'9')
+            digit = true;
+        else if (!(c == u'-' && k == 0) && !(c == u'.' && !point))
+            return std::nullopt;
+        point = point || c == u'.';
+        bytes[k] = char(c);
+    }
+    if (!digit || bytes[n - 1] == '.')
+        return std::nullopt;
+    double d = 0;
+    const auto [end, error] = std::from_chars(bytes, bytes + n, d);
+    if (error != std::errc() || end != bytes + n)
+        return std::nullopt;
+    return d == 0 ? 0.0 : d; // no negative zero
+}
+} // namespace
+
 double Val(const QString &text)
 {
+    if (const std::optional<double> plain = plainNumber(text))
+        return *plain;
     QString s;
     s.reserve(text.size());
     for (QChar c : text)
@@ -292,6 +369,8 @@ double readDecimal(const QString &plain)
 
 std::optional<double> numberFromText(const QString &text)
 {
+    if (const std::optional<double> plain = plainNumber(text))
+        return plain;
     QString s = text.trimmed();
     bool negative = false;
     if (s.startsWith(QLatin1Char('(')) && s.endsWith(QLatin1Char(')'))) {

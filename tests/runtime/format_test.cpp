@@ -140,6 +140,20 @@ TEST(FormatNumber, Sections)
     });
 }
 
+// Masks are read once and kept: masks met in turn, and more of them than are
+// kept at once, each still give their own picture.
+TEST(FormatNumber, MasksMetInTurnKeepTheirOwnPicture)
+{
+    for (int round = 0; round < 2; ++round) {
+        for (int places = 0; places < 300; ++places) {
+            const QString mask = u"0."_qs + QString(places, u'0');
+            const QString expected = places == 0 ? u"2."_qs : u"2."_qs + QString(places, u'0');
+            ASSERT_EQ(rt::Format(num(2), mask), expected) << places;
+            ASSERT_EQ(rt::Format(num(-2.5), u"#,##0.00"_qs), u"-2.50"_qs);
+        }
+    }
+}
+
 TEST(FormatNumber, ValuesOtherThanNumbers)
 {
     expectAll({

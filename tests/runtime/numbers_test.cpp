@@ -42,6 +42,25 @@ TEST(NumberText, TrimmedFormOfDoubles)
         EXPECT_EQ(rt::numberText(c.number), QString::fromLatin1(c.text)) << c.text;
 }
 
+// The digits are those of the exact binary value rounded, halves away from
+// zero, whether the shortest text that reads back has few digits or many.
+TEST(NumberText, RoundsTheExactValue)
+{
+    const std::vector<TextCase> cases = {
+        {2.675, "2.675"},                        // shortest text within 15 digits
+        {1.0000000000000002, "1"},               // 17 digits, rounded down
+        {123456789012345.67, "123456789012346"}, // 17 digits, rounded up
+        {0.1 + 0.7, ".8"},                       // .7999999999999999 to 15 digits
+        {5e-324, "4.94065645841247E-324"},       // subnormal: few binary places
+        {2.2250738585072014e-308, "2.2250738585072E-308"},
+    };
+    for (const TextCase &c : cases)
+        EXPECT_EQ(rt::numberText(c.number), QString::fromLatin1(c.text)) << c.text;
+    // An exact half of the seventh digit rounds away from zero, not to even.
+    EXPECT_EQ(rt::singleText(546428.25f), "546428.3");
+    EXPECT_EQ(rt::singleText(-546428.25f), "-546428.3");
+}
+
 TEST(NumberText, SinglesKeepSevenDigits)
 {
     EXPECT_EQ(rt::singleText(0.1f), ".1");
@@ -143,18 +162,34 @@ TEST(Val, OutOfRangeIsAnOverflow)
 TEST(NumberFromText, WholeTextMustBeANumber)
 {
     const std::vector<ValCase> numbers = {
-        {"12", 12},   {" 12 ", 12}, {"-1.5", -1.5}, {"1,234.5", 1234.5}, {"$12.50", 12.5},
-        {"-$3", -3},  {"$-3", -3},  {"(12)", -12},  {"1e3", 1000},       {"1D2", 100},
-        {"&H10", 16}, {".5", 0.5},  {"5.", 5},      {"+7", 7},
+        {"12", 12},
+        {" 12 ", 12},
+        {"-1.5", -1.5},
+        {"1,234.5", 1234.5},
+        {"$12.50", 12.5},
+        {"-$3", -3},
+        {"$-3", -3},
+        {"(12)", -12},
+        {"1e3", 1000},
+        {"1D2", 100},
+        {"&H10", 16},
+        {".5", 0.5},
+        {"5.", 5},
+        {"+7", 7},
+        {"-.25", -0.25},
+        {"00012.50", 12.5},
+        {"123456789012345678901234567890", 1.2345678901234568e29},
     };
     for (const ValCase &c : numbers) {
         const std::optional<double> d = rt::numberFromText(QString::fromLatin1(c.text));
         ASSERT_TRUE(d.has_value()) << c.text;
         EXPECT_DOUBLE_EQ(*d, c.number) << c.text;
     }
-    for (const char *text : {"", " ", "abc", "12abc", "1 2", "True", ",12", "1.2,3", "1.2.3", "--1",
-                             "$", "inf", "nan", "0x10", "&HZ", "1e", "12/31/1999"})
+    for (const char *text :
+         {"",    " ",   "abc",  "12abc", "1 2", "True",       ",12", "1.2,3", "1.2.3", "--1", "$",
+          "inf", "nan", "0x10", "&HZ",   "1e",  "12/31/1999", "-",   ".",     "1-",    "1.-2"})
         EXPECT_FALSE(rt::numberFromText(QString::fromLatin1(text)).has_value()) << text;
+    EXPECT_FALSE(std::signbit(*rt::numberFromText("-0")));
 }
 
 TEST(NumberFromText, HugeValueComesBackInfinite)
