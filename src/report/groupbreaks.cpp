@@ -1,5 +1,6 @@
 // Group breaks between records and the sub-total and grand-total lines.
 #include "report/reportengine.h"
+#include "runtime/error.h"
 #include "runtime/strings.h"
 #include "runtime/value.h"
 
@@ -9,9 +10,13 @@ namespace report {
 
 namespace {
 
+// Made for every sort field of every record, so without copies.
 bool differsWithin(const core::clssFields &field, int width)
 {
-    return rt::Left(rt::Trim(field.LastValue), width) != rt::Left(rt::Trim(field.ThisValue), width);
+    if (width < 0)
+        rt::raise(rt::ErrInvalidProcedureCall);
+    return rt::TrimmedView(field.LastValue).left(width) !=
+           rt::TrimmedView(field.ThisValue).left(width);
 }
 
 } // namespace

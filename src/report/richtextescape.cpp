@@ -2,15 +2,28 @@
 
 #include "runtime/cp1252.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace report {
 
-QString richTextEscaped(const QString &text)
+namespace {
+
+bool isPlain(QChar c)
+{
+    return c.unicode() < 128 && c != u'\\' && c != u'{' && c != u'}';
+}
+
+} // namespace
+
+void appendRichTextEscaped(QString &out, QStringView text)
 {
     static const char hexDigits[] = "0123456789abcdef";
-    QString out;
-    out.reserve(text.size());
+    // Most texts need no escape: they go in whole.
+    if (std::all_of(text.begin(), text.end(), isPlain)) {
+        out += text;
+        return;
+    }
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (c == u'\\' || c == u'{' || c == u'}') {
@@ -32,6 +45,13 @@ QString richTextEscaped(const QString &text)
             out += QChar(hexDigits[byte & 0x0F]);
         }
     }
+}
+
+QString richTextEscaped(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    appendRichTextEscaped(out, text);
     return out;
 }
 

@@ -13,5 +13,7 @@ namespace report {
 // Basic Multilingual Plane as two such escapes). The result is plain
 // ASCII, so the code page of the file cannot change it.
 QString richTextEscaped(const QString &text);
+// The same appended to `out`.
+void appendRichTextEscaped(QString &out, QStringView text);
 
 } // namespace report

@@ -5,7 +5,9 @@
 #include "runtime/textfile.h"
 #include "runtime/value.h"
 
+#include <charconv>
 #include <cmath>
+#include <string_view>
 
 namespace report {
 
@@ -50,20 +52,57 @@ int richTextFontNumber(const RichTextFonts &fonts, const QString &fontName)
     return 1;
 }
 
+namespace {
+
+// The opening is laid out in characters on the stack and added in one go:
+// every field of every record has one.
+class Opening {
+public:
+    void control(std::u16string_view word, long long number)
+    {
+        add(word);
+        char digits[24];
+        const char *end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+        for (const char *d = digits; d < end; ++d)
+            m_chars[m_size++] = char16_t(*d);
+    }
+    void add(std::u16string_view word)
+    {
+        std::copy(word.begin(), word.end(), m_chars + m_size);
+        m_size += word.size();
+    }
+    void appendTo(QString &out) const
+    {
+        out.append(reinterpret_cast<const QChar *>(m_chars), qsizetype(m_size));
+    }
+
+private:
+    char16_t m_chars[128];
+    std::size_t m_size = 0;
+};
+
+void appendFieldOpening(QString &out, const core::clssFields &field, int fontNumber)
+{
+    Opening o;
+    o.control(u"{\\f", fontNumber);
+    o.control(u"\\fs", static_cast<long long>(std::floor(field.FontSize * 2)));
+    o.control(u"\\cf", field.FontForeColor + 1);
+    o.control(u"\\cb", field.FontBackColor + 1);
+    if (field.FontItalic)
+        o.add(u"\\i");
+    if (field.FontBold)
+        o.add(u"\\b");
+    if (field.FontUnderline)
+        o.add(u"\\ul");
+    o.appendTo(out);
+}
+
+} // namespace
+
 QString richTextFieldOpening(const core::clssFields &field, int fontNumber)
 {
     QString out;
-    out.reserve(40);
-    out += QLatin1String("{\\f") + QString::number(fontNumber) + QLatin1String("\\fs") +
-           QString::number(static_cast<long long>(std::floor(field.FontSize * 2))) +
-           QLatin1String("\\cf") + QString::number(field.FontForeColor + 1) +
-           QLatin1String("\\cb") + QString::number(field.FontBackColor + 1);
-    if (field.FontItalic)
-        out += QStringLiteral("\\i");
-    if (field.FontBold)
-        out += QStringLiteral("\\b");
-    if (field.FontUnderline)
-        out += QStringLiteral("\\ul");
+    appendFieldOpening(out, field, fontNumber);
     return out;
 }
 
@@ -80,11 +119,12 @@ double landingStop(double twipStart)
 
 } // namespace
 
-QString richTextFieldGroup(const core::collFields &fields, int FieldNo, const QString &text,
-                           const RichTextFonts &fonts, const TextWidthFn &textWidth)
+void appendRichTextFieldGroup(QString &out, const core::collFields &fields, int FieldNo,
+                              const QString &text, const RichTextFonts &fonts,
+                              const TextWidthFn &textWidth)
 {
     const core::clssFields &field = fields.Item(FieldNo);
-    QString out = richTextFieldOpening(field, richTextFontNumber(fonts, field.FontName));
+    appendFieldOpening(out, field, richTextFontNumber(fonts, field.FontName));
     if (startsRow(fields, FieldNo))
         appendTabsUpTo(out, 0, field.TwipStart);
 
@@ -103,11 +143,19 @@ QString richTextFieldGroup(const core::collFields &fields, int FieldNo, const QS
         if (w / 720 - std::trunc(rt::roundHalfEven(w) / 720) < 0.15)
             shown += u' ';
     }
-    out += richTextEscaped(shown);
+    appendRichTextEscaped(out, shown);
     if (next != nullptr)
         appendTabsUpTo(out, rt::roundHalfEven(start + textWidth(field, shown)),
                        landingStop(next->TwipStart));
-    return out + u'}';
+    out += u'}';
+}
+
+QString richTextFieldGroup(const core::collFields &fields, int FieldNo, const QString &text,
+                           const RichTextFonts &fonts, const TextWidthFn &textWidth)
+{
+    QString out;
+    appendRichTextFieldGroup(out, fields, FieldNo, text, fonts, textWidth);
+    return out;
 }
 
 QString fixedColumnText(const QString &text, int length, const QString &alignment)
@@ -145,12 +193,13 @@ void writeRichTextField(rt::TextFile &file, QString &OutLine, const core::collFi
                         const core::ReportOptionsRecord &options, const RichTextFonts &fonts,
                         const TextWidthFn &textWidth)
 {
+    OutLine.truncate(0);
     if (Flag == QStringLiteral("D") && options.CourierOnScreen)
         OutLine = fixedColumnFieldGroup(fields, FieldNo, text, fonts);
     else
-        OutLine = richTextFieldGroup(fields, FieldNo, text, fonts, textWidth);
+        appendRichTextFieldGroup(OutLine, fields, FieldNo, text, fonts, textWidth);
     file.Print(OutLine);
-    OutLine.clear();
+    OutLine.truncate(0); // keeps its storage for the next line
 }
 
 } // namespace report

@@ -32,6 +32,10 @@ QString richTextFieldOpening(const core::clssFields &field, int fontNumber);
 // that field. Texts go in escaped.
 QString richTextFieldGroup(const core::collFields &fields, int FieldNo, const QString &text,
                            const RichTextFonts &fonts, const TextWidthFn &textWidth);
+// The same appended to `out`.
+void appendRichTextFieldGroup(QString &out, const core::collFields &fields, int FieldNo,
+                              const QString &text, const RichTextFonts &fonts,
+                              const TextWidthFn &textWidth);
 
 // The group of the field for the preview in fixed columns: Courier New, the
 // text set in exactly Length characters by its alignment ("R", "C"; any other

@@ -16,11 +16,27 @@ const QString fieldEnd = QString(QChar(18)) + QChar(10);
 const QString recordEnd = QString(QChar(5)) + QChar(10);
 
 // A quote inside a value is doubled, so a reader keeps the value whole.
+void appendQuoted(QString &out, QStringView value)
+{
+    out += u'"';
+    for (qsizetype from = 0;;) {
+        const qsizetype quote = value.indexOf(u'"', from);
+        if (quote < 0) {
+            out += value.sliced(from);
+            break;
+        }
+        out += value.sliced(from, quote + 1 - from);
+        out += u'"';
+        from = quote + 1;
+    }
+    out += u'"';
+}
+
 QString quotedValue(const QString &value)
 {
-    QString doubled = value;
-    doubled.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + doubled + u'"';
+    QString out;
+    appendQuoted(out, value);
+    return out;
 }
 
 // The merge codes inside a value would end its field or record early.
@@ -51,25 +67,41 @@ int ColumnGap(core::collFields &fields, int FieldNo, double pageWidthCells)
     return int(gap);
 }
 
-QString fixedWidthText(const QString &value, int length, const QString &alignment)
+void appendFixedWidth(QString &out, QStringView value, int length, const QString &alignment)
 {
     length = std::max(0, length);
-    if (alignment == u"L")
-        return (value + rt::Space(length)).left(length);
-    if (alignment == u"R")
-        return (rt::Space(length) + value).right(length);
-    if (value.size() > length)
-        return value.left(length);
-    const int before = int(rt::roundHalfEven((length - value.size()) / 2.0));
-    return (rt::Space(before) + value + rt::Space(length)).left(length);
+    const qsizetype size = value.size();
+    const qsizetype end = out.size() + length;
+    if (alignment == u"L") {
+        out += value.left(length);
+    } else if (alignment == u"R") {
+        if (size < length)
+            out.resize(end - size, u' ');
+        out += value.right(length);
+    } else if (size > length) {
+        out += value.left(length);
+    } else {
+        const int before = int(rt::roundHalfEven((length - size) / 2.0));
+        out.resize(out.size() + before, u' ');
+        out += value.left(length - before);
+    }
+    out.resize(end, u' ');
+}
+
+QString fixedWidthText(const QString &value, int length, const QString &alignment)
+{
+    QString out;
+    appendFixedWidth(out, value, length, alignment);
+    return out;
 }
 
 void appendMergeValue(QString &OutLine, const QString &value)
 {
-    if (rt::Trim(OutLine).isEmpty())
-        OutLine = quotedValue(value);
+    if (rt::TrimmedView(OutLine).isEmpty())
+        OutLine.truncate(0); // keeps its storage for the next line
     else
-        OutLine += u',' + quotedValue(value);
+        OutLine += u',';
+    appendQuoted(OutLine, value);
 }
 
 void appendWordPerfectValue(QString &OutLine, const QString &value)

@@ -16,6 +16,8 @@ int ColumnGap(core::collFields &fields, int FieldNo, double pageWidthCells);
 // `value` set in exactly `length` characters: "L" left, "R" right, any other
 // alignment centred (a half cell of slack goes to the even side).
 QString fixedWidthText(const QString &value, int length, const QString &alignment);
+// The same appended to `out`.
+void appendFixedWidth(QString &out, QStringView value, int length, const QString &alignment);
 
 // Extends a merge line ("C" and "W") by one quoted value, its quotes doubled.
 void appendMergeValue(QString &OutLine, const QString &value);

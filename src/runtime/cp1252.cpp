@@ -2,6 +2,9 @@
 
 #include <QHash>
 
+#include <cstdint>
+#include <cstring>
+
 namespace rt {
 
 namespace {
@@ -44,16 +47,49 @@ unsigned char cp1252OfChar(QChar c)
     return bytesOfHighChars().value(u, '?');
 }
 
+namespace {
+
+// Four characters below 0x80 at once, the most of any text: false, and
+// nothing written, when one of them is not.
+bool narrowFourAscii(const char16_t *from, char *to)
+{
+    std::uint64_t four;
+    std::memcpy(&four, from, sizeof four);
+    if (four & 0xFF80FF80FF80FF80ull)
+        return false;
+    for (int k = 0; k < 4; ++k)
+        to[k] = char(from[k]);
+    return true;
+}
+
+} // namespace
+
+void appendCp1252(QByteArray &out, QStringView text)
+{
+    const qsizetype start = out.size();
+    out.resize(start + text.size());
+    char *bytes = out.data() + start;
+    const char16_t *chars = text.utf16();
+    const qsizetype size = text.size();
+    qsizetype n = 0;
+    for (qsizetype i = 0; i < size;) {
+        if (i + 4 <= size && narrowFourAscii(chars + i, bytes + n)) {
+            i += 4;
+            n += 4;
+            continue;
+        }
+        const char16_t u = chars[i++];
+        if (QChar::isHighSurrogate(u) && i < size && QChar::isLowSurrogate(chars[i]))
+            ++i; // one character, one "?"
+        bytes[n++] = static_cast<char>(cp1252OfChar(QChar(u)));
+    }
+    out.resize(start + n);
+}
+
 QByteArray toCp1252(const QString &text)
 {
     QByteArray out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            ++i; // one character, one "?"
-        out.append(static_cast<char>(cp1252OfChar(c)));
-    }
+    appendCp1252(out, text);
     return out;
 }
 

@@ -10,6 +10,8 @@ namespace rt {
 // Characters outside the code page become "?" (one per character, also for a
 // character outside the Basic Multilingual Plane).
 QByteArray toCp1252(const QString &text);
+// The same appended to `out`.
+void appendCp1252(QByteArray &out, QStringView text);
 // Every byte has a character: the five bytes the code page leaves undefined
 // (0x81, 0x8D, 0x8F, 0x90, 0x9D) stand for the control characters of the same
 // number, so any file reads and writes back unchanged.

@@ -5,6 +5,8 @@
 #include "runtime/numbermask.h"
 #include "runtime/numbers.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -148,6 +150,10 @@ QString exponentText(int exponent, const NumberMask &m, bool plus)
     return sign + digits.rightJustified(m.exponentZeros, QLatin1Char('0'));
 }
 
+// The characters of a number's text as they are laid, kept on the stack:
+// a mask writes them one by one for every value of a report.
+using Laying = QVarLengthArray<char16_t, 64>;
+
 // Lays the whole digits into the placeholders: one digit each from the right,
 // the leftmost taking all that remain, commas between groups of three.
 class WholeLayout {
@@ -159,7 +165,7 @@ public:
             m_digits.insert(0, std::size_t(minimum) - m_digits.size(), '0');
     }
     // Appends the text of whole placeholder j (0 the leftmost).
-    void appendAt(QString &out, int j) const
+    void appendAt(Laying &out, int j) const
     {
         const int n = m_mask.wholeCount, size = int(m_digits.size());
         // Placeholder j covers the digits from `first` up to `last`.
@@ -167,17 +173,17 @@ public:
         const int first = j == 0 ? 0 : last;
         appendGrouped(out, std::max(first, 0), last);
     }
-    void appendAll(QString &out) const { appendGrouped(out, 0, int(m_digits.size()) - 1); }
+    void appendAll(Laying &out) const { appendGrouped(out, 0, int(m_digits.size()) - 1); }
 
 private:
-    void appendGrouped(QString &out, int first, int last) const
+    void appendGrouped(Laying &out, int first, int last) const
     {
         const int size = int(m_digits.size());
         for (int g = first; g <= last; ++g) {
-            out += QLatin1Char(m_digits[std::size_t(g)]);
+            out.append(char16_t(m_digits[std::size_t(g)]));
             const int fromRight = size - 1 - g;
             if (m_mask.grouping && fromRight > 0 && fromRight % 3 == 0)
-                out += QLatin1Char(',');
+                out.append(u',');
         }
     }
     std::string m_digits;
@@ -225,15 +231,14 @@ Laid layNumber(double magnitude, const NumberMask &m)
         fraction += digitAt(x, i);
 
     const int shown = shownFraction(m, fraction);
-    QString out;
-    out.reserve(m.pieces.size() + qsizetype(whole.size()) * 4 / 3 + 2);
+    Laying out;
     const WholeLayout layout(std::move(whole), m);
     int wholeIndex = 0, fractionIndex = 0;
     bool wholeWritten = m.wholeCount > 0;
     for (const Piece &p : m.pieces) {
         switch (p.item) {
         case Item::Literal:
-            out += p.c;
+            out.append(p.c.unicode());
             break;
         case Item::Whole:
             layout.appendAt(out, wholeIndex++);
@@ -242,23 +247,26 @@ Laid layNumber(double magnitude, const NumberMask &m)
             if (!wholeWritten) // digits with no whole placeholder still show
                 layout.appendAll(out);
             wholeWritten = true;
-            out += QLatin1Char('.');
+            out.append(u'.');
             break;
         case Item::Fraction:
             if (fractionIndex < shown)
-                out += QLatin1Char(fraction[std::size_t(fractionIndex)]);
+                out.append(char16_t(fraction[std::size_t(fractionIndex)]));
             ++fractionIndex;
             break;
-        case Item::Exponent:
-            out += p.c + exponentText(exponent, m, p.plus);
+        case Item::Exponent: {
+            const QString e = p.c + exponentText(exponent, m, p.plus);
+            for (const QChar c : e)
+                out.append(c.unicode());
             break;
+        }
         case Item::ExponentDigit: // written with its exponent letter
             break;
         }
     }
     if (!wholeWritten)
         layout.appendAll(out);
-    return {out, x.isZero()};
+    return {QString(reinterpret_cast<const QChar *>(out.constData()), out.size()), x.isZero()};
 }
 
 } // namespace

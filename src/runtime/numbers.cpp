@@ -160,16 +160,16 @@ double decimalValue(QString number)
 // rounds it away from zero (546428.25 in 7 digits is 546428.3), so a value
 // that lies exactly half way is rounded up here.
 namespace {
-// The digits when the shortest text that reads back as `a` has no more than
-// `precision` of them: `a` then lies within half a unit of its last binary
-// place of that text, far nearer than any half way point of `precision`
-// digits, so rounding it gives the same digits. Numbers read from texts of
-// up to 15 digits, which are most of a report's, take this path. Subnormal
-// numbers have too few binary places for the argument to hold.
-bool shortestDigits(double a, int precision, std::string &mantissa, int &exponent)
+// The shortest text that reads back as `a`: its digits into `mantissa`
+// and their count, or 0 for a subnormal number, whose binary places are too
+// few for what follows. With no more than `precision` digits, `a` lies
+// within half a unit of its last binary place of that text, far nearer than
+// any half way point of `precision` digits, so rounding it gives the same
+// digits: these are padded to `precision` and the exponent set.
+int shortestDigits(double a, int precision, std::string &mantissa, int &exponent)
 {
     if (a < std::numeric_limits<double>::min())
-        return false;
+        return 0;
     char buffer[64];
     char *end = std::to_chars(buffer, buffer + sizeof buffer, a, std::chars_format::scientific).ptr;
     const char *e = std::find(buffer, end, 'e');
@@ -177,18 +177,54 @@ bool shortestDigits(double a, int precision, std::string &mantissa, int &exponen
     for (const char *c = buffer; c < e; ++c)
         if (*c != '.')
             mantissa += *c;
-    if (int(mantissa.size()) > precision)
-        return false;
-    mantissa.resize(std::size_t(precision), '0');
-    std::from_chars(e + (e[1] == '+' ? 2 : 1), end, exponent);
-    return true;
+    const int count = int(mantissa.size());
+    if (count <= precision) {
+        mantissa.resize(std::size_t(precision), '0');
+        std::from_chars(e + (e[1] == '+' ? 2 : 1), end, exponent);
+    }
+    return count;
 }
+
+// The digits when `a` times 1, 10, ... 10000 comes out a whole number N of
+// no more than `precision` digits: that product is rounded by half a unit of
+// its last binary place at most, so `a` lies as near to N's digits, far
+// nearer than any half way point. Amounts with up to four decimals, the most
+// common numbers of a report, take this path.
+bool scaledWholeDigits(double a, int precision, std::string &mantissa, int &exponent)
+{
+    double scale = 1;
+    for (int k = 0; k <= 4; ++k, scale *= 10) {
+        const double n = a * scale;
+        if (n >= 1e15)
+            return false;
+        if (n < 1 || n != std::floor(n))
+            continue;
+        char digits[20];
+        const char *end =
+            std::to_chars(digits, digits + sizeof digits, static_cast<unsigned long long>(n)).ptr;
+        const int count = int(end - digits);
+        if (count > precision)
+            return false;
+        mantissa.assign(digits, std::size_t(count));
+        mantissa.resize(std::size_t(precision), '0');
+        exponent = count - 1 - k;
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void significantDigits(double a, int precision, std::string &mantissa, int &exponent)
 {
-    if (shortestDigits(a, precision, mantissa, exponent))
+    if (scaledWholeDigits(a, precision, mantissa, exponent))
         return;
+    const int shortest = shortestDigits(a, precision, mantissa, exponent);
+    if (shortest > 0 && shortest <= precision)
+        return;
+    // Only a number that is exactly a text of one digit more, ending in 5,
+    // lies half way; that text would then be its shortest.
+    const bool mayBeHalf = shortest == 0 || (shortest == precision + 1 && mantissa.back() == '5');
     char buffer[96];
     const auto scientific = [&](int decimals) {
         char *end = std::to_chars(buffer, buffer + sizeof buffer, a, std::chars_format::scientific,
@@ -204,6 +240,10 @@ void significantDigits(double a, int precision, std::string &mantissa, int &expo
         std::from_chars(e.data() + ePos + (e[ePos + 1] == '+' ? 2 : 1), e.data() + e.size(), power);
         return std::pair(digits, power);
     };
+    if (!mayBeHalf) {
+        std::tie(mantissa, exponent) = scientific(precision - 1);
+        return;
+    }
     // A double has 17 significant digits at most before its expansion can
     // only end: 30 more show whether anything follows a 5.
     const auto [long_, longPower] = scientific(precision + 30);

@@ -58,7 +58,18 @@ QString RTrim(const QString &s)
 
 QString Trim(const QString &s)
 {
-    return LTrim(RTrim(s));
+    const QStringView kept = TrimmedView(s);
+    return kept.size() == s.size() ? s : kept.toString();
+}
+
+QStringView TrimmedView(QStringView s)
+{
+    qsizetype first = 0, last = s.size();
+    while (first < last && s[first] == u' ')
+        ++first;
+    while (last > first && s[last - 1] == u' ')
+        --last;
+    return s.sliced(first, last - first);
 }
 
 QString Left(const QString &s, int length)

@@ -8,6 +8,8 @@ namespace rt {
 
 // Only blanks (spaces) are removed, never tabs or line ends.
 QString Trim(const QString &s);
+// What Trim leaves, as a view into `s`, for comparisons that need no copy.
+QStringView TrimmedView(QStringView s);
 QString LTrim(const QString &s);
 QString RTrim(const QString &s);
 

@@ -123,7 +123,11 @@ void TextFile::Print(const QString &text)
 
 void TextFile::PrintLine(const QString &text)
 {
-    write(toCp1252(text) + "\r\n");
+    QByteArray line;
+    line.reserve(text.size() + 2);
+    appendCp1252(line, text);
+    line.append("\r\n", 2);
+    write(line);
 }
 
 QString TextFile::LineInput()

@@ -41,6 +41,10 @@ double roundedTo15Digits(double d)
 {
     if (d == 0 || !std::isfinite(d))
         return d;
+    // A whole number of up to 15 digits is its own 15-digit text: most stored
+    // amounts, and each of a report's records has some.
+    if (std::fabs(d) < 1e15 && d == std::floor(d))
+        return d;
     std::string digits;
     int exponent = 0;
     significantDigits(std::fabs(d), 15, digits, exponent);

@@ -33,7 +33,7 @@ bool MergeWriter::endRecordLine(QString &OutLine)
     if (m_form == Form::WordPerfect)
         closeWordPerfectRecord(OutLine);
     writeLine(OutLine);
-    OutLine.clear();
+    OutLine.truncate(0); // keeps its storage for the next line
     return true;
 }
 

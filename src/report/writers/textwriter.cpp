@@ -13,20 +13,21 @@ void TextWriter::writeField(RunValues &, int FieldNo, QString &OutLine, Section,
     const core::clssFields &field = m_run.fields.Item(FieldNo);
     const QString value = fitToField(rt::Trim(text), field.Length, isNumber);
     const int gap = ColumnGap(m_run.fields, FieldNo, m_run.host.pageWidthCells());
-    OutLine += rt::Space(gap) + fixedWidthText(value, field.Length, field.FontAllignment);
+    OutLine.resize(OutLine.size() + gap, u' ');
+    appendFixedWidth(OutLine, value, field.Length, field.FontAllignment);
 }
 
 bool TextWriter::endRecordLine(QString &OutLine)
 {
     writeLine(OutLine);
-    OutLine.clear();
+    OutLine.truncate(0); // keeps its storage for the next line
     return true;
 }
 
 void TextWriter::stepRow(RunValues &, int, float, std::int32_t &, QString &OutLine)
 {
     writeLine(OutLine);
-    OutLine.clear();
+    OutLine.truncate(0); // keeps its storage for the next line
 }
 
 int TextWriter::pageLineLimit() const
