@@ -16,6 +16,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     const QString spaced = rt::Str(d);
     fuzz::check(rt::Str(rt::Val(spaced)) == spaced, "Str of Val of Str gives Str back");
-    (void)rt::numberFromText(text);
+    try {
+        (void)rt::numberFromText(text);
+    } catch (const rt::RuntimeError &e) {
+        // "&H" and "&O" numbers beyond 32 bits overflow as in Val
+        fuzz::check(e.number() == rt::ErrOverflow, "only overflow is raised as a whole");
+    }
     return 0;
 }
