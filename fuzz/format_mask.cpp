@@ -44,7 +44,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     try {
         back = rt::Val(general);
     } catch (const rt::RuntimeError &) {
-        fuzz::check(false, "a formatted number reads back");
+        // Fifteen digits of a number within a hair of the largest Double round
+        // past it, as the runtime's did.
+        fuzz::check(std::fabs(number) > 1.79769313486231e308, "a formatted number reads back");
+        return 0;
     }
     fuzz::check(rt::Format(back, QStringLiteral("General Number")) == general,
                 "General Number reads back to the same text");
