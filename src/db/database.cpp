@@ -7,6 +7,7 @@
 #include "db/schema.h"
 #include "db/snapshot.h"
 #include "db/sourceparse.h"
+#include "db/sqltokenizer.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -30,9 +31,26 @@ bool isKnownVersion(int version)
            version == dbVersion30;
 }
 
+// Text after the first terminator would be dropped unseen by SQLite, which
+// prepares one statement only: the original refused it.
+void refuseTextAfterTerminator(const QString &sql)
+{
+    bool ended = false;
+    for (const SqlToken &t : tokenizeSql(sql)) {
+        if (t.kind == SqlToken::Space)
+            continue;
+        const bool terminator = t.kind == SqlToken::Symbol && t.text(sql) == u";";
+        if (ended && !terminator)
+            rt::raise(rt::ErrSyntaxInQuery,
+                      QStringLiteral("Characters found after end of SQL statement."));
+        ended = ended || terminator;
+    }
+}
+
 // Statements from callers may end with the terminator the original accepted.
 QString withoutTerminator(QString sql)
 {
+    refuseTextAfterTerminator(sql);
     sql = sql.trimmed();
     while (sql.endsWith(QLatin1Char(';')))
         sql.chop(1);

@@ -4,6 +4,7 @@
 #include "db/reservednames.h"
 #include "db/sqlquote.h"
 #include "db/sqltokenizer.h"
+#include "runtime/error.h"
 
 #include <QSet>
 
@@ -34,7 +35,7 @@ public:
             m_chunks.append(chunkOf(m_tokens[m_i], translateToken(m_tokens[m_i])));
         qsizetype at = 0;
         bool closed = false;
-        return joinLevel(at, false, closed);
+        return joinLevel(at, 0, closed);
     }
 
 private:
@@ -88,8 +89,16 @@ private:
     // nested. A run joined by & becomes one mw_concat call, so that numbers
     // take the runtime's text form, Null counts as empty text, and
     // arithmetic binds tighter than & as it did (SQLite's || binds tightest).
-    QString joinLevel(qsizetype &at, bool nested, bool &closed)
+    QString joinLevel(qsizetype &at, int depth, bool &closed)
     {
+        // Each level is a call of its own: a bound keeps a hostile statement
+        // from running the stack out. SQLite refuses far less deep nesting.
+        if (depth > MaxNesting)
+            rt::raise(rt::ErrSyntaxInQuery,
+                      QStringLiteral("Syntax error in query expression (brackets nested more "
+                                     "than %1 deep).")
+                          .arg(MaxNesting));
+        const bool nested = depth > 0;
         QString out;
         QList<Chunk> run;
         while (at < m_chunks.size()) {
@@ -101,7 +110,7 @@ private:
             }
             if (p.role == Chunk::Open) {
                 bool innerClosed = false;
-                const QString inner = joinLevel(at, true, innerClosed);
+                const QString inner = joinLevel(at, depth + 1, innerClosed);
                 run.append({p.text + inner + (innerClosed ? u")"_qs : QString()), Chunk::Atom});
             } else if (p.role == Chunk::Boundary || p.role == Chunk::Close) {
                 flushRun(out, run);
@@ -256,6 +265,8 @@ private:
         }
         out += chunk;
     }
+
+    static constexpr int MaxNesting = 1000;
 
     const QString &m_sql;
     const QList<SqlToken> m_tokens;

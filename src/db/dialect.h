@@ -8,7 +8,7 @@
 //
 // Texts in quotes are never changed. A statement that is broken (an unclosed
 // quote or bracket) comes back with its broken part untouched, so that SQLite
-// reports the syntax error.
+// reports the syntax error. Brackets nested more than 1000 deep raise 3075.
 //
 // Two known differences stay: & becomes ||, which binds tighter than + and -
 // and gives Null when either side is Null; and True is 1, since Booleans are

@@ -108,16 +108,17 @@ void Dynaset::updateRow()
     QVector<int> sources;
     for (int k = 0; k < m_columns.size(); ++k)
         if (m_dirty[k]) {
+            // One arg call each: a name may hold "%1" itself.
             sets << QStringLiteral("%1 = ?%2")
-                        .arg(quoteIdentifier(m_source.table.fields[m_columns[k].tableColumn].name))
-                        .arg(sources.size() + 1);
+                        .arg(quoteIdentifier(m_source.table.fields[m_columns[k].tableColumn].name),
+                             QString::number(sources.size() + 1));
             sources << k;
         }
     if (!sets.isEmpty()) {
-        Statement s = m_connection->prepare(
-            QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?%3")
-                .arg(quoteIdentifier(m_source.table.name), sets.join(QStringLiteral(", ")))
-                .arg(sources.size() + 1));
+        Statement s = m_connection->prepare(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?%3")
+                                                .arg(quoteIdentifier(m_source.table.name),
+                                                     sets.join(QStringLiteral(", ")),
+                                                     QString::number(sources.size() + 1)));
         for (int n = 0; n < sources.size(); ++n)
             bindValue(s, n + 1, m_buffer[sources[n]]);
         s.bindInt64(sources.size() + 1, rowid);

@@ -1,5 +1,6 @@
 #include "designer/frmcustomreport.h"
 
+#include "designer/boxmouse.h"
 #include "designer/canvas.h"
 #include "designer/fieldboxarray.h"
 #include "designer/frmdatafields.h"
@@ -58,7 +59,13 @@ frmCustomReport::frmCustomReport(CustomReportState &state, QWidget *parent)
     Form_Load();
 }
 
-frmCustomReport::~frmCustomReport() = default;
+frmCustomReport::~frmCustomReport()
+{
+    // The boxes go with the canvas once this body is done, and send their last
+    // events on the way; the mouse filter must not take them to a window that
+    // is half taken down.
+    delete m_boxMouse;
+}
 
 const core::FieldBoxSizes &frmCustomReport::boxSizes() const
 {

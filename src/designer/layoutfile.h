@@ -32,7 +32,8 @@ void writeLayoutFile(const QString &path, const core::collFields &fields,
 void writeLayoutFile(const QString &path);
 
 // Reads lines as a layout file's: cleared are the report options of an
-// emptied layout, which the options lines change value by value.
+// emptied layout, which the options lines change value by value. More than
+// 32767 field lines raise 6 (overflow), as their boxes could not be numbered.
 LayoutContents readLayoutLines(const QStringList &lines, const core::ReportOptionsRecord &cleared);
 // Reads the file at path. Raises the runtime's file errors (53 file not
 // found, ...) before anything is returned.

@@ -1,5 +1,6 @@
 #include "designer/layoutline.h"
 
+#include "runtime/error.h"
 #include "runtime/strings.h"
 
 namespace designer {
@@ -26,6 +27,9 @@ constexpr int QueryFirstQuoted = 2;
 constexpr int QueryQuotedCount = 4;
 constexpr int OptionsFirstQuoted = 4;
 constexpr int OptionsQuotedCount = 18;
+
+// Boxes are numbered by 16-bit integers from 1.
+constexpr std::size_t LargestFieldCount = 32767;
 
 } // namespace
 
@@ -252,6 +256,14 @@ void LayoutLineReader::readQuery(const QString &line)
 
 void LayoutLineReader::readField(const QString &line)
 {
+    // A field more would number its box past the largest box number; the
+    // whole file is refused before any of it reaches the screen.
+    if (m_contents.fields.size() >= LargestFieldCount)
+        rt::raise(rt::ErrOverflow, QStringLiteral("line %1 is field %2; a layout holds at most "
+                                                  "%3 fields")
+                                       .arg(m_lineNumber)
+                                       .arg(LargestFieldCount + 1)
+                                       .arg(LargestFieldCount));
     Working &w = m_work;
     auto takeBare = [&](int from, int comma, int number, auto convert, auto &member) {
         if (comma == 0) {

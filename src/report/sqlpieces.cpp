@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <cmath>
 
 namespace report {
 
@@ -15,9 +16,18 @@ namespace {
     rt::raise(rt::ErrSyntaxInQuery, text);
 }
 
+// The patterns below are anchored with \A and \z: $ would let a final line
+// feed through into the statement.
 bool matchesWhole(const QString &text, const QRegularExpression &pattern)
 {
     return pattern.match(text).hasMatch();
+}
+
+// SQLite reads a number too large for a double as infinity, no value the
+// field holds or the runtime could print; one too small is 0, a number still.
+bool isFiniteNumber(const QString &text)
+{
+    return std::isfinite(text.toDouble());
 }
 
 } // namespace
@@ -38,7 +48,7 @@ QString columnName(const QString &table, const QString &field)
 
 QString formulaParameter(const QString &stored)
 {
-    static const QRegularExpression wholeNumber(QStringLiteral("^[+-]?[0-9]+$"));
+    static const QRegularExpression wholeNumber(QStringLiteral("\\A[+-]?[0-9]+\\z"));
     if (!matchesWhole(rt::Trim(stored), wholeNumber))
         refuse(QStringLiteral("The formula parameter \"%1\" in the catalogue is not a whole "
                               "number.")
@@ -59,9 +69,9 @@ QString comparisonOperator(const QString &op)
 QString numberLiteral(const QString &value)
 {
     static const QRegularExpression plainNumber(
-        QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
+        QStringLiteral("\\A[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?\\z"));
     const QString trimmed = rt::Trim(value);
-    if (!matchesWhole(trimmed, plainNumber))
+    if (!matchesWhole(trimmed, plainNumber) || !isFiniteNumber(trimmed))
         refuse(QStringLiteral("The value \"%1\" of a query line is not a number, but its field "
                               "is numeric.")
                    .arg(trimmed));

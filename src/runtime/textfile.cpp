@@ -43,6 +43,15 @@ namespace {
     }
 }
 
+// A file that opened for writing and then refuses bytes has run out of room:
+// a full disk, a quota or a file size limit, all "Disk full" to the user.
+[[noreturn]] void raiseWriteError(QFileDevice::FileError error)
+{
+    if (error == QFileDevice::PermissionsError)
+        raise(ErrPermissionDenied);
+    raise(ErrDiskFull);
+}
+
 std::unique_ptr<QFileDevice> openInput(const QString &path)
 {
     if (QFileInfo(path).isDir())
@@ -113,7 +122,7 @@ void TextFile::write(const QByteArray &bytes)
 {
     QFileDevice &file = device(Mode::Output);
     if (file.write(bytes) != bytes.size())
-        raiseDeviceError(file);
+        raiseWriteError(file.error());
 }
 
 void TextFile::Print(const QString &text)
@@ -164,12 +173,19 @@ void TextFile::Close()
         return;
     std::unique_ptr<QFileDevice> file = std::move(m_file);
     if (auto *save = dynamic_cast<QSaveFile *>(file.get())) {
+        // QSaveFile's commit reports success even when the flush of its last
+        // buffer failed, which would put a cut-off file in place of the old one.
+        if (!save->flush()) {
+            const QFileDevice::FileError error = save->error();
+            save->cancelWriting(); // the old file stays
+            raiseWriteError(error);
+        }
         if (!save->commit())
             raiseDeviceError(*save);
         return;
     }
     if (m_mode == Mode::Append && !file->flush())
-        raiseDeviceError(*file);
+        raiseWriteError(file->error());
     file->close();
 }
 

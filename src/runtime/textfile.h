@@ -31,7 +31,8 @@ public:
     TextFile(const TextFile &) = delete;
     TextFile &operator=(const TextFile &) = delete;
 
-    // Output and Append; error 54 in Input mode.
+    // Output and Append; error 54 in Input mode, 61 when the file cannot grow
+    // (a full disk, a quota or a file size limit).
     void Print(const QString &text);
     void PrintLine(const QString &text = QString()); // text, then CR LF
 

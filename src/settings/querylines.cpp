@@ -4,6 +4,7 @@
 #include "runtime/strings.h"
 
 #include <QRegularExpression>
+#include <cmath>
 
 namespace settings {
 
@@ -109,9 +110,12 @@ QueryEntryView entryViewOf(const core::clssQuery &line)
 
 bool isPlainNumber(const QString &value)
 {
+    // \A and \z, as $ would match before a final line feed; and finite, as
+    // SQLite reads 1e999 as infinity.
     static const QRegularExpression number(
-        QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
-    return number.match(rt::Trim(value)).hasMatch();
+        QStringLiteral("\\A[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?\\z"));
+    const QString trimmed = rt::Trim(value);
+    return number.match(trimmed).hasMatch() && std::isfinite(trimmed.toDouble());
 }
 
 } // namespace settings

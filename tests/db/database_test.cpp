@@ -144,9 +144,20 @@ TEST_F(DatabaseTest, ExecuteReturnsChangesAndMapsEngineErrors)
         {"UPDATE Items SET WHERE", rt::ErrSyntaxInQuery},
         {"SELECT * FROM Items", 3065},
         {"   ", 3129},
+        {"DELETE FROM Items WHERE Code = 'a'; DELETE FROM Items", rt::ErrSyntaxInQuery},
+        {"DELETE FROM Items WHERE Code = 'a';x", rt::ErrSyntaxInQuery},
     };
     for (const Case &c : cases)
         EXPECT_EQ(errorNumberOf([&] { db->execute(c.sql); }), c.number) << c.sql;
+    EXPECT_EQ(
+        db->openRecordset("SELECT Count(*) AS N FROM Items", dbOpenSnapshot)->field("N").toLong(),
+        2)
+        << "a refused statement runs no part of itself";
+    EXPECT_EQ(db->execute("UPDATE Items SET Code = 'x;y' WHERE Qty = 1 ; ;\n"), 1);
+    EXPECT_EQ(errorNumberOf([&] {
+                  db->openRecordset("SELECT * FROM Items; DELETE FROM Items", dbOpenSnapshot);
+              }),
+              rt::ErrSyntaxInQuery);
     EXPECT_EQ(Database::open(file, true)->openRecordset("Items", dbOpenDynaset)->updatable(),
               false);
     EXPECT_EQ(errorNumberOf([&] { Database::open(file, true)->execute("DELETE FROM Items"); }),

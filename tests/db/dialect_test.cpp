@@ -1,5 +1,6 @@
 #include "db/dialect.h"
 #include "sqlitetestdb.h"
+#include "support/error_number.h"
 
 #include <gtest/gtest.h>
 
@@ -119,6 +120,25 @@ INSTANTIATE_TEST_SUITE_P(
                     "FROM u",
                     "SELECT CASE WHEN a THEN b ELSE c END FROM t UNION ALL SELECT DISTINCT * "
                     "FROM u"}));
+
+QString nested(int depth)
+{
+    return u"SELECT "_qs + QString(depth, u'(') + u"1"_qs + QString(depth, u')');
+}
+
+// Each bracket level is translated by a call of its own; a statement nested
+// deeper than any real one is refused before the stack runs out.
+TEST(DialectNesting, BracketsNestUpToAThousandDeep)
+{
+    EXPECT_EQ(db::translateSql(nested(1000)), nested(1000));
+    for (const int depth : {1001, 200000}) {
+        SCOPED_TRACE(depth);
+        EXPECT_EQ(testsupport::errorOf([&] { db::translateSql(nested(depth)); }),
+                  rt::ErrSyntaxInQuery);
+        EXPECT_EQ(testsupport::errorOf([&] { db::translateSql(QString(depth, u'(')); }),
+                  rt::ErrSyntaxInQuery);
+    }
+}
 
 // The rules checked on a real database: what the translated statement does.
 class DialectOnDatabase : public testing::Test {

@@ -80,6 +80,23 @@ TEST_F(DynasetTest, EditWritesTheRecordAndLastModifiedFindsIt)
     EXPECT_EQ(errorNumberOf([&] { rs->Update(); }), rt::ErrUpdateWithoutEdit);
 }
 
+// Names are the user's: a %1 in one is text, never a place for a value.
+TEST_F(DynasetTest, EditWritesColumnsWhoseNamesHoldPercentNumbers)
+{
+    db->execute("CREATE TABLE [Rates %3] ([Rate %1] LONG, [%2 Note] TEXT(20), Plain LONG)");
+    db->execute("INSERT INTO [Rates %3] VALUES (1, 'one', 10)");
+    auto rs = db->openRecordset("SELECT * FROM [Rates %3]", dbOpenDynaset);
+    rs->Edit();
+    rs->setField("Rate %1", rt::Value::string("2"));
+    rs->setField("%2 Note", rt::Value::string("two"));
+    rs->setField("Plain", rt::Value::string("20"));
+    rs->Update();
+    auto check = db->openRecordset("SELECT * FROM [Rates %3]", dbOpenSnapshot);
+    EXPECT_EQ(check->field("Rate %1").toLong(), 2);
+    EXPECT_EQ(check->field("%2 Note").toString(), "two");
+    EXPECT_EQ(check->field("Plain").toLong(), 20);
+}
+
 TEST_F(DynasetTest, AddNewStaysOnTheRecordItWasOnAndAppendsAtTheEnd)
 {
     auto rs = stock(" ORDER BY [Stock Code]");

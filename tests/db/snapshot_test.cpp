@@ -3,6 +3,11 @@
 #include "dbfixture.h"
 
 #include <QFile>
+#include <cstddef>
+#if defined(__SANITIZE_ADDRESS__)
+// From the sanitizer run-time; g++ ships no header for it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 using namespace db;
 using dbtest::errorNumberOf;
@@ -125,6 +130,15 @@ TEST_F(SnapshotTest, AnOpenWalkLetsAnotherObjectWriteTheFile)
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+// An AddressSanitizer build keeps freed memory aside (its quarantine, a few
+// hundred MB) to catch late uses, so resident memory grows with everything a
+// walk frees; there the bytes in use measure what the walk holds.
+long residentKilobytes()
+{
+    return long(__sanitizer_get_current_allocated_bytes() / 1024);
+}
+#else
 long residentKilobytes()
 {
     QFile statm("/proc/self/statm");
@@ -133,6 +147,7 @@ long residentKilobytes()
     const QList<QByteArray> parts = statm.readAll().split(' ');
     return parts.size() > 1 ? parts[1].toLong() * 4 : 0;
 }
+#endif
 
 } // namespace
 

@@ -310,6 +310,23 @@ TEST_F(LayoutFiles, AFileThatCannotBeReadIsReportedAndTheLayoutStays)
     EXPECT_TRUE(checks.empty());
 }
 
+TEST_F(LayoutFiles, AFileWithMoreFieldsThanBoxNumbersIsRefusedAndTheLayoutStays)
+{
+    openSample();
+    QStringList lines{QStringLiteral("^1.000.000")};
+    for (int i = 0; i < 32768; ++i)
+        lines << fieldLine("1, 0, 0, 1", "F", "Arial", "8", "False", "0", " 15", "L");
+    const QString huge = write(QStringLiteral("Huge.rep"), lines);
+    window.OpenReportLayout(huge);
+    ASSERT_EQ(messages->calls().size(), 1u);
+    EXPECT_TRUE(messages->calls()[0].text.contains(huge));
+    EXPECT_TRUE(messages->calls()[0].text.contains(QStringLiteral("at most 32767 fields")))
+        << messages->calls()[0].text.toStdString();
+    expectSampleOnScreen();
+    EXPECT_FALSE(window.Pic().exists(3));
+    EXPECT_TRUE(checks.empty());
+}
+
 TEST_F(LayoutFiles, ADamagedFileIsNamedAndOpenedOnlyWhenTheUserSaysSo)
 {
     openSample();

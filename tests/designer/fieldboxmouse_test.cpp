@@ -348,4 +348,25 @@ TEST_F(FieldBoxMouse, ResolveBoxOverlapPushesABoxPastTheOthersOnTheCanvas)
     EXPECT_EQ(edge.Left(), pageWidth - 6);
 }
 
+// The mouse filter reads the window's canvas, so it must be gone before the
+// boxes are: a box destroyed after the window's own part sends its last
+// events to a filter whose window is half taken down.
+using WindowTeardown = designertest::DesignerFixture;
+
+TEST_F(WindowTeardown, TheBoxMouseGoesBeforeTheBoxesWhenTheWindowCloses)
+{
+    auto *window = new frmCustomReport(designer::customReportState());
+    window->Pic().Load(1).show();
+    window->Pic().Load(2).show();
+    std::vector<QString> destroyed;
+    auto *mouse = window->findChild<designer::BoxMouse *>();
+    ASSERT_NE(mouse, nullptr);
+    QObject::connect(mouse, &QObject::destroyed, [&] { destroyed.push_back("mouse"); });
+    for (FieldBox *box : window->findChildren<FieldBox *>())
+        QObject::connect(box, &QObject::destroyed, [&] { destroyed.push_back("box"); });
+    delete window;
+    ASSERT_EQ(destroyed.size(), 4u); // the template too
+    EXPECT_EQ(destroyed.front(), "mouse");
+}
+
 } // namespace

@@ -235,6 +235,18 @@ TEST_F(LayoutFileTest, AFailedSaveRaisesAndLeavesNothingBehind)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{});
 }
 
+// Box numbers are 16-bit: the 32768th field line would wrap to -32768.
+TEST_F(LayoutFileTest, AtMost32767FieldLinesAreRead)
+{
+    QStringList lines(32767, QStringLiteral("#1, 0, 0, 1,\"F\""));
+    const LayoutContents full = read(lines);
+    ASSERT_EQ(full.fields.size(), 32767u);
+    EXPECT_EQ(full.fields.back().Index, 32767);
+
+    lines << QStringLiteral("#1, 0, 0, 1,\"F\"");
+    EXPECT_EQ(testsupport::errorOf([&] { read(lines); }), rt::ErrOverflow);
+}
+
 TEST_F(LayoutFileTest, ReadingAMissingFileRaises)
 {
     EXPECT_EQ(testsupport::errorOf([&] { designer::readLayoutFile(path("no.rep"), cleared()); }),

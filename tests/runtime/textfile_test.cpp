@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "support/error_number.h"
+#include <csignal>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -145,6 +147,63 @@ TEST_F(TextFileTest, ACloseThatCannotCompleteRaisesAndIsNoSuccess)
     ASSERT_TRUE(QDir(sub).removeRecursively());
     EXPECT_NE(errorOf([&] { f.Close(); }), 0);
     EXPECT_FALSE(rt::FileExists(sub + "/out.txt"));
+}
+
+// A full disk for this process: files may not grow past `bytes`, and a write
+// beyond that fails (EFBIG) instead of killing the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, m_old.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+// Small files sit in the write buffer until Close, and large ones fail while
+// printing: either way the save is no success and the old file stays whole.
+TEST_F(TextFileTest, AFullDiskRaises61AndKeepsTheOldFile)
+{
+    for (const int lines : {40, 4000}) {
+        SCOPED_TRACE(lines);
+        writeBytes("layout.rep", "old\r\n");
+        int error = 0;
+        {
+            const FileSizeLimit full(1024);
+            error = errorOf([&] {
+                TextFile f(path("layout.rep"), Mode::Output);
+                for (int i = 0; i < lines; ++i)
+                    f.PrintLine("a line of a layout that does not fit");
+                f.Close();
+            });
+        }
+        EXPECT_EQ(error, rt::ErrDiskFull);
+        EXPECT_EQ(readBytes("layout.rep"), "old\r\n");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"layout.rep"});
+    }
+}
+
+TEST_F(TextFileTest, AppendToAFullDiskRaises61)
+{
+    const FileSizeLimit full(1024);
+    TextFile f(path("ERROR.LOG"), Mode::Append);
+    EXPECT_EQ(errorOf([&] {
+                  for (int i = 0; i < 40; ++i)
+                      f.PrintLine("a record of the error log that does not fit");
+                  f.Close();
+              }),
+              rt::ErrDiskFull);
 }
 
 TEST_F(TextFileTest, AppendAddsToTheEndAndCreatesAMissingFile)

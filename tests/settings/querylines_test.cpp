@@ -137,9 +137,10 @@ TEST(QueryLines, EditViewPicksListItemsAndCutsTheValue)
 TEST(QueryLines, PlainNumbers)
 {
     const std::pair<const char *, bool> cases[] = {
-        {"12", true},  {" -3.5 ", true}, {"+.5", true},    {"1e3", true},        {"2.E-4", true},
-        {"", false},   {"abc", false},   {"1.2.3", false}, {"12 OR 1=1", false}, {"1,000", false},
-        {"e5", false}, {"-", false},     {"0x1F", false},
+        {"12", true},         {" -3.5 ", true}, {"+.5", true},  {"1e3", true},
+        {"2.E-4", true},      {"", false},      {"abc", false}, {"1.2.3", false},
+        {"12 OR 1=1", false}, {"1,000", false}, {"e5", false},  {"-", false},
+        {"0x1F", false},      {"1e999", false}, {"5\n", false}, {"1e-999", true},
     };
     for (const auto &[text, number] : cases)
         EXPECT_EQ(isPlainNumber(QString::fromLatin1(text)), number) << text;

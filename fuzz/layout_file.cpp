@@ -1,0 +1,54 @@
+// The layout file reader on any bytes; then what it read, written and read
+// again, must read clean and write the same lines.
+#include "core/collfields.h"
+#include "core/collquery.h"
+#include "designer/layoutfile.h"
+#include "fuzzcheck.h"
+#include "runtime/error.h"
+
+#include <QFile>
+
+namespace {
+
+QStringList linesOf(const designer::LayoutContents &contents)
+{
+    core::collFields fields;
+    core::collQuery query;
+    for (const core::clssFields &field : contents.fields)
+        fields.Add(field);
+    for (const core::clssQuery &line : contents.query)
+        query.Add(line);
+    return designer::layoutFileLines(fields, query, contents.options);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    static const QString path = fuzz::scratchFile("layout.rep");
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return 0;
+        file.write(fuzz::bytesOf(data, size));
+    }
+    const core::ReportOptionsRecord cleared;
+    designer::LayoutContents contents;
+    try {
+        contents = designer::readLayoutFile(path, cleared);
+    } catch (const rt::RuntimeError &) {
+        return 0; // refused as a whole, as too many fields are
+    }
+    const QStringList written = linesOf(contents);
+    const designer::LayoutContents again = designer::readLayoutLines(written, cleared);
+    // A value may hold a line feed read from a damaged file; the reader names
+    // such a line, though it reads it whole.
+    const bool lineFeeds = written.join(QString()).contains(u'\n');
+    for (const QString &problem : again.problems)
+        std::fprintf(stderr, "%s\n", qPrintable(problem));
+    fuzz::check(lineFeeds || again.problems.isEmpty(), "a written layout reads with problems");
+    fuzz::check(again.fields.size() == contents.fields.size(), "field count");
+    fuzz::check(again.query.size() == contents.query.size(), "query line count");
+    fuzz::check(linesOf(again) == written, "a written layout writes again the same");
+    return 0;
+}

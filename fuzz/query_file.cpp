@@ -1,0 +1,32 @@
+// The query file reader on any bytes; then what it read, written and read
+// again, must read clean and write the same lines.
+#include "core/collquery.h"
+#include "fuzzcheck.h"
+#include "runtime/error.h"
+#include "settings/queryfile.h"
+
+#include <QFile>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    static const QString path = fuzz::scratchFile("query.qry");
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return 0;
+        file.write(fuzz::bytesOf(data, size));
+    }
+    core::collQuery query;
+    try {
+        settings::readQueryFile(path, query);
+    } catch (const rt::RuntimeError &) {
+        return 0;
+    }
+    const QStringList written = settings::queryFileLines(query);
+    core::collQuery again;
+    const QStringList problems = settings::appendQueryFileLines(written, again);
+    fuzz::check(problems.isEmpty(), "a written query reads with problems");
+    fuzz::check(again.Count() == query.Count(), "query line count");
+    fuzz::check(settings::queryFileLines(again) == written, "a written query writes the same");
+    return 0;
+}

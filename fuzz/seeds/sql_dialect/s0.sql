@@ -1,0 +1,1 @@
+SELECT ID, Text, Table FROM [Report - Index] ORDER BY Table, Text

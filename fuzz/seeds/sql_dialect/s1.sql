@@ -1,0 +1,1 @@
+SELECT [Name] & ' ' & [Born] AS Who FROM T WHERE Born = #12/31/1999# AND Active = True

@@ -1,0 +1,1 @@
+SELECT Mid$([Name], 2, 3), Left$(Name, 1) FROM T WHERE (a Mod 2) = 1 OR "x""y" = 'it''s'

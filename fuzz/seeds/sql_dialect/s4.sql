@@ -1,0 +1,1 @@
+UPDATE t SET Index = 2 WHERE Table = 'x'; 

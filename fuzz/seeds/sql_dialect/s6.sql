@@ -1,0 +1,1 @@
+SELECT 1 - -2, 4/*x FROM t WHERE [unclosed
