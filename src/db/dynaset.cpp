@@ -328,6 +328,7 @@ bool Dynaset::FindFirst(const QString &column, const rt::Value &value)
 void Dynaset::Close()
 {
     m_read = Statement();
+    m_insert = Statement();
     m_editMode = NoEdit;
     m_closed = true;
 }

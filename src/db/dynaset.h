@@ -75,6 +75,7 @@ private:
     void goTo(long index);
     const QVector<rt::Value> &currentRow() const;
     void checkRequired() const;
+    Statement &insertStatement(QVector<int> &sources);
     void insertRow();
     void updateRow();
     long findIndex(const std::vector<qint64> &matches) const;
@@ -95,6 +96,8 @@ private:
     EditMode m_editMode = NoEdit;
     QVector<rt::Value> m_buffer;
     QVector<bool> m_dirty;
+    Statement m_insert; // the last INSERT, for the columns of m_insertDirty
+    QVector<bool> m_insertDirty;
     QVariant m_lastModified;
     bool m_noMatch = false;
     bool m_closed = false;

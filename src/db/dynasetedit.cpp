@@ -74,25 +74,41 @@ void Dynaset::checkRequired() const
     }
 }
 
-void Dynaset::insertRow()
+// The INSERT for the columns set: prepared once and used again while rows
+// set the same columns, as a run appending its records does for every row.
+Statement &Dynaset::insertStatement(QVector<int> &sources)
 {
-    QStringList names, marks;
-    QVector<int> sources;
     for (int k = 0; k < m_columns.size(); ++k)
-        if (m_dirty[k]) {
-            names << quoteIdentifier(m_source.table.fields[m_columns[k].tableColumn].name);
-            marks << QStringLiteral("?%1").arg(sources.size() + 1);
+        if (m_dirty[k])
             sources << k;
-        }
+    if (m_insert && m_insertDirty == m_dirty) {
+        m_insert.reset(); // also after a row the engine refused
+        return m_insert;
+    }
+    QStringList names, marks;
+    for (int k : sources) {
+        names << quoteIdentifier(m_source.table.fields[m_columns[k].tableColumn].name);
+        marks << u'?' + QString::number(marks.size() + 1);
+    }
     const QString table = quoteIdentifier(m_source.table.name);
-    Statement s = m_connection->prepare(
+    m_insert = Statement();
+    m_insert = m_connection->prepare(
         names.isEmpty()
             ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
             : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                   .arg(table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
+    m_insertDirty = m_dirty;
+    return m_insert;
+}
+
+void Dynaset::insertRow()
+{
+    QVector<int> sources;
+    Statement &s = insertStatement(sources);
     for (int n = 0; n < sources.size(); ++n)
         bindValue(s, n + 1, m_buffer[sources[n]]);
     s.runToEnd();
+    s.reset(); // holds nothing of the table between rows
     const qint64 rowid = m_connection->lastInsertRowid();
     const bool allVisited = m_highest == long(m_rowids.size()) - 1;
     m_rowids.push_back(rowid);

@@ -19,7 +19,7 @@ Statement::~Statement()
 
 Statement::Statement(Statement &&other) noexcept
     : m_connection(std::exchange(other.m_connection, nullptr)),
-      m_statement(std::exchange(other.m_statement, nullptr))
+      m_statement(std::exchange(other.m_statement, nullptr)), m_texts(std::move(other.m_texts))
 {
 }
 
@@ -29,6 +29,7 @@ Statement &Statement::operator=(Statement &&other) noexcept
         release();
         m_connection = std::exchange(other.m_connection, nullptr);
         m_statement = std::exchange(other.m_statement, nullptr);
+        m_texts = std::move(other.m_texts);
     }
     return *this;
 }
@@ -38,6 +39,7 @@ void Statement::release()
     if (m_statement)
         sqlite3_finalize(m_statement);
     m_statement = nullptr;
+    m_texts.clear(); // only once nothing is bound to them
 }
 
 bool Statement::step()
@@ -76,10 +78,16 @@ void Statement::bindDouble(int index, double v)
     sqlite3_bind_double(m_statement, index, v);
 }
 
+// The text's bytes stay with the statement until the parameter is bound
+// again, so SQLite need not copy them: a run writing a database binds every
+// value of every record.
 void Statement::bindText(int index, const QString &v)
 {
-    const QByteArray utf8 = v.toUtf8();
-    sqlite3_bind_text(m_statement, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    QByteArray utf8 = v.toUtf8();
+    sqlite3_bind_text(m_statement, index, utf8.constData(), int(utf8.size()), SQLITE_STATIC);
+    if (std::size_t(index) >= m_texts.size())
+        m_texts.resize(std::size_t(index) + 1);
+    m_texts[std::size_t(index)] = std::move(utf8);
 }
 
 void Statement::bindBlob(int index, const QByteArray &v)

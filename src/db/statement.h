@@ -1,8 +1,10 @@
 #pragma once
 // A prepared SQLite statement that finalizes itself and raises the original
 // engine's errors when a step fails.
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -40,6 +42,7 @@ private:
     void release();
     sqlite3 *m_connection = nullptr;
     sqlite3_stmt *m_statement = nullptr;
+    std::vector<QByteArray> m_texts; // bound texts, by parameter
 };
 
 } // namespace db

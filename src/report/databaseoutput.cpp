@@ -175,6 +175,8 @@ void DatabaseOutput::openTable()
         rt::raise(rt::ErrObjectNotSet);
     OutputTable = OutputDb->openRecordset(u"SELECT * FROM ["_qs + m_tableName + u']',
                                           db::dbOpenDynaset, db::dbAppendOnly);
+    for (OutputColumn &column : m_columns)
+        column.index = OutputTable->fieldIndex(column.name);
     // The rows reach the file in one write when the run ends; every row
     // stored by then is kept, whether the run finished, was cancelled or
     // failed.
@@ -212,7 +214,11 @@ void DatabaseOutput::setField(int fieldNo, const QString &text)
     const OutputColumn *column = columnOf(fieldNo);
     if (!column || !OutputTable || OutputTable->editMode() != 2)
         return;
-    OutputTable->setField(column->name, rt::Value(text.left(column->size)));
+    const rt::Value value(text.left(column->size));
+    if (column->index >= 0)
+        OutputTable->setField(column->index, value);
+    else
+        OutputTable->setField(column->name, value); // raises for the missing column
 }
 
 void DatabaseOutput::close()

@@ -21,7 +21,8 @@ namespace report {
 struct OutputColumn {
     int fieldNo = 0; // position in the (sorted) field list, from 1
     QString name;
-    int size = 0; // characters
+    int size = 0;   // characters
+    int index = -1; // of the column in the open output table
 };
 
 // What CreateMDB needs to make the file.

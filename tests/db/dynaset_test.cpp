@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <optional>
+
 using namespace db;
 using dbtest::errorNumberOf;
 
@@ -227,6 +229,31 @@ TEST_F(DynasetTest, AppendOnlyHoldsNoRecordsAndAdds)
     }
     auto all = db->openRecordset("SELECT Count(*) AS N FROM Accounts", dbOpenSnapshot);
     EXPECT_EQ(all->field("N").toLong(), 3);
+}
+
+// Rows that set other columns than the row before keep none of its values.
+TEST_F(DynasetTest, AddedRowsStoreOnlyTheirOwnColumns)
+{
+    auto rs = db->openRecordset("SELECT * FROM [Accounts]", dbOpenDynaset, dbAppendOnly);
+    const auto add = [&](const char *account, std::optional<double> budget) {
+        rs->AddNew();
+        rs->setField("Account #", rt::Value::string(account));
+        if (budget)
+            rs->setField("Budget", rt::Value::number(*budget));
+        rs->Update();
+    };
+    add("3000-01", 10);
+    add("3000-02", 20);
+    add("3000-03", std::nullopt);
+    add("3000-04", 40);
+    auto all = db->openRecordset(
+        "SELECT [Account #], Budget FROM Accounts WHERE [Account #] LIKE '3000*' ORDER BY 1",
+        dbOpenSnapshot);
+    QStringList rows;
+    for (; !all->isEOF(); all->MoveNext())
+        rows << all->field(0).toString() + u'=' +
+                    (all->field(1).isNull() ? u"Null"_qs : all->field(1).toString());
+    EXPECT_EQ(rows, QStringList({"3000-01=10", "3000-02=20", "3000-03=Null", "3000-04=40"}));
 }
 
 TEST_F(DynasetTest, JoinsAndAggregatesOpenReadOnly)

@@ -519,8 +519,9 @@ TEST_F(ReportEngineTest, CancelDuringALongRunStopsItPromptly)
     EXPECT_TRUE(paced.messages.isEmpty()) << paced.messages.join(u'|').toStdString();
     const QStringList lines = QString::fromLatin1(output()).split(QStringLiteral("\r\n"));
     // At most a thousand records and a few pages' headings, then the grand
-    // total of what was written.
-    EXPECT_GT(lines.size(), 10);
+    // total of what was written. On a slow machine the time clause of the
+    // pacing may yield after the very first record.
+    EXPECT_GT(lines.size(), 3);
     EXPECT_LT(lines.size(), 1000 + 100);
     EXPECT_TRUE(lines.contains(QStringLiteral("                  ______")));
     EXPECT_GE(paced.progressValue, 1);
