@@ -45,9 +45,9 @@ int courierFontNumber(const RichTextFonts &fonts)
 
 int richTextFontNumber(const RichTextFonts &fonts, const QString &fontName)
 {
-    const QString wanted = fontName.trimmed();
+    const QStringView wanted = QStringView(fontName).trimmed();
     for (int i = 1; i <= fonts.FontCount; ++i)
-        if (fonts.FontNames[i].trimmed() == wanted)
+        if (QStringView(fonts.FontNames[i]).trimmed() == wanted)
             return i;
     return 1;
 }
@@ -128,7 +128,11 @@ void appendRichTextFieldGroup(QString &out, const core::collFields &fields, int 
     if (startsRow(fields, FieldNo))
         appendTabsUpTo(out, 0, field.TwipStart);
 
-    QString shown = u' ' + text.trimmed();
+    const QStringView trimmed = QStringView(text).trimmed();
+    QString shown;
+    shown.reserve(trimmed.size() + 2);
+    shown += u' ';
+    shown += trimmed;
     const core::clssFields *next = nextOnRow(fields, FieldNo);
     const double start = landingStop(field.TwipStart);
     if (FieldNo < fields.Count()) {

@@ -105,8 +105,12 @@ TextFile::TextFile(const QString &path, Mode mode) : m_path(path), m_mode(mode)
 }
 
 // An Output file not closed is dropped by QSaveFile, keeping the old file;
-// an Append file keeps what was written.
-TextFile::~TextFile() = default;
+// an Append file keeps what was written, as far as the medium takes it.
+TextFile::~TextFile()
+{
+    if (m_file && m_mode == Mode::Append && !m_pending.isEmpty())
+        m_file->write(m_pending);
+}
 
 QFileDevice &TextFile::device(Mode wanted)
 {
@@ -127,16 +131,39 @@ void TextFile::write(const QByteArray &bytes)
 
 void TextFile::Print(const QString &text)
 {
-    write(toCp1252(text));
+    device(Mode::Output);
+    appendCp1252(m_pending, text);
+    writeWhenFull();
 }
 
 void TextFile::PrintLine(const QString &text)
 {
-    QByteArray line;
-    line.reserve(text.size() + 2);
-    appendCp1252(line, text);
-    line.append("\r\n", 2);
-    write(line);
+    device(Mode::Output);
+    appendCp1252(m_pending, text);
+    m_pending.append("\r\n", 2);
+    writeWhenFull();
+}
+
+// A report prints many short pieces, and each handed to the file costs far
+// more than adding it to the bytes gathered here.
+void TextFile::writeWhenFull()
+{
+    constexpr qsizetype gathered = 64 * 1024;
+    if (m_pending.size() >= gathered)
+        writePending();
+}
+
+void TextFile::writePending()
+{
+    if (m_pending.isEmpty())
+        return;
+    try {
+        write(m_pending);
+    } catch (...) {
+        m_pending.clear();
+        throw;
+    }
+    m_pending.resize(0); // keeps its storage
 }
 
 QString TextFile::LineInput()
@@ -171,6 +198,12 @@ void TextFile::Close()
 {
     if (!m_file)
         return;
+    try {
+        writePending();
+    } catch (...) {
+        m_file.reset(); // an Output file that cannot take its text keeps the old one
+        throw;
+    }
     std::unique_ptr<QFileDevice> file = std::move(m_file);
     if (auto *save = dynamic_cast<QSaveFile *>(file.get())) {
         // QSaveFile's commit reports success even when the flush of its last

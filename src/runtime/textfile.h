@@ -13,6 +13,7 @@
 // beside it that replaces the old one on Close. A TextFile for Output that is
 // destroyed without Close (an error while writing) leaves the old file as it
 // was. Append writes in place and creates the file when it is missing.
+#include <QByteArray>
 #include <QString>
 #include <memory>
 
@@ -55,10 +56,13 @@ public:
 private:
     QFileDevice &device(Mode wanted); // the open file, if it serves that mode
     void write(const QByteArray &bytes);
+    void writeWhenFull();
+    void writePending();
 
     QString m_path;
     Mode m_mode;
     std::unique_ptr<QFileDevice> m_file;
+    QByteArray m_pending; // printed, not yet handed to the file
 };
 
 } // namespace rt
