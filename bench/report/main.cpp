@@ -12,7 +12,7 @@
 #include "db/database.h"
 #include "db/dialect.h"
 #include "db/recordset.h"
-#include "gui/richtext/richtextreader.h"
+#include "gui/richtext/richtextloader.h"
 #include "report/reportengine.h"
 #include "report/reportsql.h"
 #include "report/sortfields.h"
@@ -20,6 +20,7 @@
 #include "stockdatabase.h"
 #include "stockreport.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -134,25 +135,42 @@ int runOne(int argc, char **argv)
     return 0;
 }
 
-// --open FILE: reads a Rich Text file into a document as the screen preview
-// does; prints the seconds it took and the document's paragraphs.
+// --open FILE first|whole: reads a Rich Text file into a document as the
+// screen preview does: the first piece, which the window shows as it opens,
+// or all of it, which the window goes on reading while it is open. Prints the
+// seconds it took and the document's paragraphs.
 int openRichText(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 3) {
-        std::fputs("usage: bench_report --open FILE\n", stderr);
+    const QByteArray part = argc == 4 ? QByteArray(argv[3]) : QByteArray();
+    if (part != "first" && part != "whole") {
+        std::fputs("usage: bench_report --open FILE first|whole\n", stderr);
         return 2;
     }
+    QFile file(QString::fromLocal8Bit(argv[2]));
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "%s\n", qPrintable(file.errorString()));
+        return 1;
+    }
     QTextDocument doc;
-    QString error;
     QElapsedTimer timer;
     timer.start();
-    const bool read = gui::loadRichTextFile(QString::fromLocal8Bit(argv[2]), doc, &error);
+    gui::RichTextLoader loader(file.readAll(), doc);
+    const qsizetype piece =
+        part == "first" ? gui::RichTextLoader::FirstPieceBytes : gui::RichTextLoader::PieceBytes;
+    bool done = loader.readSome(piece);
+    while (part == "whole" && !done)
+        done = loader.readSome(piece);
+    // The window lays out what it shows; the rest is laid out as it is
+    // scrolled to, or between the window's events.
+    if (part == "first")
+        doc.documentLayout()->documentSize();
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
-    if (!read) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
+    QString detail;
+    if (done && !loader.wasWhole(&detail)) {
+        std::fprintf(stderr, "%s\n", qPrintable(detail));
         return 1;
     }
     std::printf("%.6f %d\n", seconds, doc.blockCount());
@@ -383,12 +401,15 @@ bool runSize(long records, const Settings &settings, const QString &folder, bool
     }
 
     if (previewed && richTextWritten) {
-        Measurement open(u"open the \"R\" file (preview load)"_qs, self,
-                         {u"--open"_qs, out("rtf")});
-        open.reportsSeconds = true;
-        measure(open, settings, records);
-        ok = ok && open.failure.isEmpty();
-        rows.push_back(open);
+        for (const QString &part : {u"first"_qs, u"whole"_qs}) {
+            Measurement open(part == u"first" ? u"preview: opens on its first pages"_qs
+                                              : u"preview: all pages read meanwhile"_qs,
+                             self, {u"--open"_qs, out("rtf"), part});
+            open.reportsSeconds = true;
+            measure(open, settings, records);
+            ok = ok && open.failure.isEmpty();
+            rows.push_back(open);
+        }
     }
     if (!keep) {
         QFile::remove(out("rtf"));

@@ -5,6 +5,7 @@
 #include "gui/messages.h"
 #include "gui/printerpage.h"
 #include "gui/printtarget.h"
+#include "gui/richtext/richtextloader.h"
 #include "gui/richtext/richtextreader.h"
 #include "gui/twips.h"
 #include "runtime/error.h"
@@ -16,6 +17,7 @@
 #include <QScopedValueRollback>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -25,6 +27,7 @@ namespace {
 
 constexpr int DesignWidth = 10800; // twips: room for a report line of 7 inches
 constexpr int DesignHeight = 8100;
+using gui::RichTextLoader;
 
 // A printer seen from the front: the sheet going in at the top, the body
 // with its light, the printed sheet coming out below.
@@ -63,6 +66,8 @@ frmPrintWindow::frmPrintWindow(QWidget *parent, const QString &fileName)
     Form_Load();
 }
 
+frmPrintWindow::~frmPrintWindow() = default;
+
 void frmPrintWindow::buildControls()
 {
     ImageList1 << printerImage();
@@ -85,6 +90,10 @@ void frmPrintWindow::buildControls()
     // A report line is laid out on its page's tab stops; wrapping it at the
     // window's edge would break its columns apart.
     Text1->setLineWrapMode(QTextEdit::NoWrap);
+
+    m_reading = new QTimer(this);
+    m_reading->setInterval(0);
+    connect(m_reading, &QTimer::timeout, this, &frmPrintWindow::readMore);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -138,22 +147,85 @@ void frmPrintWindow::Form_Activate()
     const QScopedValueRollback<bool> activating(m_activating, true);
     const QString path = fileName();
     QFile file(path);
-    const bool readable = file.open(QIODevice::ReadOnly);
-    const QByteArray bytes = readable ? file.readAll() : QByteArray();
-    // Each activation shows the file as it now stands; one already shown is
-    // not read again, so the place the user scrolled to stays.
+    const bool opened = file.open(QIODevice::ReadOnly);
+    const QByteArray bytes = opened ? file.readAll() : QByteArray();
+    const bool readable = opened && file.error() == QFileDevice::NoError;
+    // Each activation shows the file as it now stands; one already shown (or
+    // being read) is not read again, so the place the user scrolled to stays.
     if (readable && m_shown && bytes == m_shownBytes)
         return;
-    QString error;
-    m_shown = gui::loadRichTextFile(path, *Text1->document(), &error);
-    m_shownBytes = m_shown ? bytes : QByteArray();
-    // Reading leaves the box's cursor at the end; a new report is shown from
-    // its start.
+    if (!readable) {
+        stopReading();
+        Text1->document()->clear();
+        tellFailure(gui::unreadableFileMessage(path, file.errorString(), opened));
+        return;
+    }
+    startReading(bytes);
+}
+
+// The first pages are shown at once; the rest are read a piece at a time
+// between the window's events, so a long report opens without a wait and
+// scrolls while it is still being read.
+void frmPrintWindow::startReading(const QByteArray &bytes)
+{
+    stopReading();
+    m_loader = std::make_unique<gui::RichTextLoader>(bytes, *Text1->document());
+    if (!m_loader->isRichText()) {
+        m_loader.reset();
+        tellFailure(gui::notRichTextFileMessage(fileName()));
+        return;
+    }
+    m_shown = true;
+    m_shownBytes = bytes;
+    m_loader->readSome(RichTextLoader::FirstPieceBytes);
+    // A new report is shown from its start.
     Text1->moveCursor(QTextCursor::Start);
-    if (m_shown) {
+    if (m_loader->finished())
+        finishReading();
+    else
+        m_reading->start();
+}
+
+void frmPrintWindow::readMore()
+{
+    if (m_loader && m_loader->readSome(RichTextLoader::PieceBytes))
+        finishReading();
+}
+
+void frmPrintWindow::readToEnd()
+{
+    while (m_loader && !m_loader->finished())
+        m_loader->readSome(m_loader->bytes().size());
+    if (m_loader)
+        finishReading();
+}
+
+void frmPrintWindow::finishReading()
+{
+    m_reading->stop();
+    const std::unique_ptr<gui::RichTextLoader> loader = std::move(m_loader);
+    QString detail;
+    if (loader->wasWhole(&detail)) {
         m_lastFailure.clear();
         return;
     }
+    // A damaged file is read again at the next activation, and shows all
+    // that could be read until then.
+    m_shown = false;
+    m_shownBytes.clear();
+    tellFailure(gui::damagedFileMessage(fileName(), detail));
+}
+
+void frmPrintWindow::stopReading()
+{
+    m_reading->stop();
+    m_loader.reset();
+    m_shown = false;
+    m_shownBytes.clear();
+}
+
+void frmPrintWindow::tellFailure(const QString &error)
+{
     if (error == m_lastFailure)
         return;
     m_lastFailure = error;
@@ -162,6 +234,8 @@ void frmPrintWindow::Form_Activate()
 
 void frmPrintWindow::Toolbar1_ButtonClick()
 {
+    // The whole report is printed, also the pages not read yet.
+    readToEnd();
     const QString pdf = gui::preparePrintTarget(core::AppPath + QStringLiteral("REPORT.PDF"));
     gui::PrinterPage &page = gui::printerPage();
     bool printed = false;

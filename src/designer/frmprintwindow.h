@@ -6,10 +6,16 @@
 #include <QList>
 #include <QPixmap>
 #include <QString>
+#include <memory>
 
 class QAction;
 class QTextEdit;
+class QTimer;
 class QToolBar;
+
+namespace gui {
+class RichTextLoader;
+}
 
 namespace designer {
 
@@ -19,6 +25,7 @@ public:
     // Loads the window (Form_Load) on `fileName`, or, when it is empty, on the
     // preview file of the program folder (previewFileName()).
     explicit frmPrintWindow(QWidget *parent = nullptr, const QString &fileName = QString());
+    ~frmPrintWindow() override;
 
     QToolBar *Toolbar1;
     QTextEdit *Text1;
@@ -27,6 +34,8 @@ public:
     QString fileName() const;
     void setFileName(const QString &fileName);
     QAction *printButton() const { return m_print; }
+    // Whether part of the file is still to be read into the box.
+    bool isReading() const { return m_loader != nullptr; }
 
     // The file a run for the screen writes: "DISPLY<n>.RTF" in the program folder.
     static QString previewFileName();
@@ -46,6 +55,12 @@ protected:
 
 private:
     void buildControls();
+    void startReading(const QByteArray &bytes);
+    void readMore();
+    void readToEnd();
+    void finishReading();
+    void stopReading();
+    void tellFailure(const QString &error);
 
     QAction *m_print = nullptr;
     QString m_fileName;
@@ -53,6 +68,8 @@ private:
     bool m_shown = false;
     QString m_lastFailure; // told once, not again at each activation after it
     bool m_activating = false;
+    std::unique_ptr<gui::RichTextLoader> m_loader; // while the file is being read
+    QTimer *m_reading = nullptr;                   // reads the next piece
 };
 
 } // namespace designer

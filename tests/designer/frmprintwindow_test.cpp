@@ -140,6 +140,38 @@ TEST_F(PrintWindow, EachActivationShowsTheFileAsItNowStands)
     EXPECT_TRUE(messages->calls().empty());
 }
 
+// A long report opens on its first pages and the rest is read while the
+// window takes its events; printing before the end prints the whole.
+TEST_F(PrintWindow, ALongReportOpensOnItsFirstPagesAndReadsTheRestMeanwhile)
+{
+    const int records = 30000; // about 1.5 MB
+    writePreview(report("Long run", records));
+    frmPrintWindow window;
+    window.show();
+    EXPECT_TRUE(window.isReading());
+    EXPECT_TRUE(window.Text1->toPlainText().startsWith("Long run \nItem 1 \t\t1.25\n"));
+    EXPECT_FALSE(window.Text1->toPlainText().contains("Item 30000 "));
+    EXPECT_EQ(window.Text1->textCursor().position(), 0);
+
+    // The same file activated again while it is read is not started afresh.
+    activate(window);
+    EXPECT_TRUE(window.isReading());
+    QApplication::processEvents();
+    for (int spins = 0; window.isReading() && spins < 10000; ++spins)
+        QApplication::processEvents();
+    EXPECT_FALSE(window.isReading());
+    EXPECT_TRUE(window.Text1->toPlainText().endsWith("Item 30000 \t\t37500.00\n"));
+    EXPECT_EQ(window.Text1->verticalScrollBar()->value(), 0) << "the view stays at the start";
+    EXPECT_TRUE(messages->calls().empty());
+
+    writePreview(report("Printed run", 6000)); // still more than is read at once
+    activate(window);
+    ASSERT_TRUE(window.isReading());
+    window.printButton()->trigger();
+    EXPECT_FALSE(window.isReading());
+    EXPECT_TRUE(testsupport::pdfPages(pdf).join(u'\n').contains("Item 6000 "));
+}
+
 TEST_F(PrintWindow, AFileThatCannotBeReadIsNamedOnceAndTheWindowStillWorks)
 {
     frmPrintWindow window;

@@ -1,3 +1,4 @@
+#include "gui/richtext/richtextloader.h"
 #include "gui/richtext/richtextreader.h"
 
 #include "support/tempfolder.h"
@@ -351,6 +352,38 @@ bool cutsAWord(const QByteArray &bytes, qsizetype n)
     while (i > 0 && inWord(bytes.at(i - 1)))
         --i;
     return i < n && i > 0 && bytes.at(i - 1) == '\\';
+}
+
+// A window reads a long report a piece at a time: whatever the pieces, the
+// document and any damage found are those of one reading of the whole.
+TEST(RichTextReader, ReadingInPiecesGivesTheWholeReading)
+{
+    QTextDocument whole;
+    ASSERT_TRUE(gui::readRichText(GroupedReport, whole));
+    const QByteArray damaged = GroupedReport.left(GroupedReport.size() - 4);
+    for (const qsizetype piece : {1, 7, 64, 1000}) {
+        SCOPED_TRACE(piece);
+        QTextDocument doc;
+        gui::RichTextLoader loader(GroupedReport, doc);
+        ASSERT_TRUE(loader.isRichText());
+        int pieces = 1;
+        while (!loader.readSome(piece))
+            ++pieces;
+        EXPECT_GT(pieces, piece < 1000 ? 2 : 1);
+        QString detail;
+        EXPECT_TRUE(loader.wasWhole(&detail)) << detail.toStdString();
+        EXPECT_EQ(doc.toPlainText(), whole.toPlainText());
+        EXPECT_EQ(doc.defaultTextOption().tabStopDistance(),
+                  whole.defaultTextOption().tabStopDistance());
+        EXPECT_EQ(formatAt(doc, "Garden").fontUnderline(), true);
+
+        QTextDocument cut;
+        gui::RichTextLoader cutLoader(damaged, cut);
+        while (!cutLoader.readSome(piece)) {
+        }
+        EXPECT_FALSE(cutLoader.wasWhole(&detail));
+        EXPECT_EQ(detail, "the group opened at line 1, column 1 is not closed");
+    }
 }
 
 TEST(RichTextReader, ACutOffReportIsDamagedAndShowsItsBeginning)

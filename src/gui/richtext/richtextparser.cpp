@@ -34,8 +34,17 @@ void Parser::noteContent()
 
 void Parser::read()
 {
+    readSome(m_bytes.size());
+}
+
+bool Parser::readSome(qsizetype bytes)
+{
     const qsizetype size = m_bytes.size();
-    while (m_pos < size) {
+    if (m_finished)
+        return true;
+    // Whole tokens only: the last one read may end past the stop.
+    const qsizetype stop = std::min(size, m_pos + std::max<qsizetype>(bytes, 1));
+    while (m_pos < stop) {
         const char c = m_bytes.at(m_pos);
         switch (c) {
         case '{':
@@ -76,9 +85,13 @@ void Parser::read()
             break;
         }
     }
+    if (m_pos < size)
+        return false;
     if (!m_openBraces.empty())
         noteProblem(Problem::Unclosed, m_openBraces.back());
     m_document.finish(group().para);
+    m_finished = true;
+    return true;
 }
 
 void Parser::openGroup()

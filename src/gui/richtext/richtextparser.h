@@ -24,6 +24,9 @@ public:
     Parser(const QByteArray &bytes, qsizetype start, QTextDocument &doc);
 
     void read();
+    // Reads on for about so many bytes; true once the end has been read.
+    bool readSome(qsizetype bytes);
+    qsizetype position() const { return m_pos; }
 
     // The first damage found, and the offset of the brace it concerns.
     Problem problem() const { return m_problem; }
@@ -57,6 +60,7 @@ private:
     int m_fallbackLeft = 0;
     Problem m_problem = Problem::None;
     qsizetype m_problemAt = -1;
+    bool m_finished = false;
 
     FontTable m_fonts;
     ColourTable m_colours;

@@ -1,76 +1,22 @@
 #include "gui/richtext/richtextreader.h"
 
-#include "gui/richtext/richtextparser.h"
-#include "gui/richtext/richtextstate.h"
+#include "gui/richtext/richtextloader.h"
 
 #include <QFile>
-#include <QTextCursor>
 #include <QTextDocument>
 
 namespace gui {
 namespace {
 
-using richtext::DefaultTabTwips;
-using richtext::Parser;
-using richtext::pixelsOf;
-
-QString position(const QByteArray &bytes, qsizetype offset)
-{
-    // (A search from -1 would start at the end.)
-    const qsizetype lineStart = offset > 0 ? bytes.lastIndexOf('\n', offset - 1) + 1 : 0;
-    const qsizetype line = bytes.left(lineStart).count('\n') + 1;
-    return QStringLiteral("line %1, column %2").arg(line).arg(offset - lineStart + 1);
-}
-
 enum class Outcome { Read, NotRichText, Damaged };
 
 Outcome readInto(const QByteArray &bytes, QTextDocument &doc, QString *detail)
 {
-    const bool undo = doc.isUndoRedoEnabled();
-    doc.setUndoRedoEnabled(false);
-    doc.clear();
-    QTextOption option = doc.defaultTextOption();
-    option.setTabStopDistance(pixelsOf(DefaultTabTwips));
-    doc.setDefaultTextOption(option);
-
-    qsizetype start = 0;
-    while (start < bytes.size() && QChar::isSpace(uchar(bytes.at(start))))
-        ++start;
-    if (!bytes.mid(start).startsWith("{\\rtf")) {
-        doc.setUndoRedoEnabled(undo);
+    RichTextLoader loader(bytes, doc);
+    if (!loader.isRichText())
         return Outcome::NotRichText;
-    }
-
-    Parser reader(bytes, start, doc);
-    {
-        // One edit, so the document is laid out once, when it is complete.
-        QTextCursor edit(&doc);
-        edit.beginEditBlock();
-        reader.read();
-        edit.endEditBlock();
-    }
-    option.setTabStopDistance(pixelsOf(reader.defaultTab()));
-    doc.setDefaultTextOption(option);
-    doc.setUndoRedoEnabled(undo);
-
-    if (reader.problem() == Parser::Problem::None)
-        return Outcome::Read;
-    const QString at = position(bytes, reader.problemAt());
-    switch (reader.problem()) {
-    case Parser::Problem::None:
-        break;
-    case Parser::Problem::Unclosed:
-        *detail = QStringLiteral("the group opened at %1 is not closed").arg(at);
-        break;
-    case Parser::Problem::StrayBrace:
-        *detail = QStringLiteral("the brace at %1 closes no group").arg(at);
-        break;
-    case Parser::Problem::ClosedEarly:
-        *detail =
-            QStringLiteral("the document is closed at %1, before the end of its text").arg(at);
-        break;
-    }
-    return Outcome::Damaged;
+    loader.readSome(bytes.size());
+    return loader.wasWhole(detail) ? Outcome::Read : Outcome::Damaged;
 }
 
 } // namespace
@@ -88,6 +34,23 @@ bool readRichText(const QByteArray &bytes, QTextDocument &doc, QString *error)
     return false;
 }
 
+QString unreadableFileMessage(const QString &path, const QString &reason, bool opened)
+{
+    return (opened ? QStringLiteral("The file %1 cannot be read: %2.")
+                   : QStringLiteral("The file %1 cannot be opened: %2."))
+        .arg(path, reason);
+}
+
+QString notRichTextFileMessage(const QString &path)
+{
+    return QStringLiteral("The file %1 is not Rich Text: it does not begin with {\\rtf.").arg(path);
+}
+
+QString damagedFileMessage(const QString &path, const QString &detail)
+{
+    return QStringLiteral("The file %1 is damaged: %2.").arg(path, detail);
+}
+
 bool loadRichTextFile(const QString &path, QTextDocument &doc, QString *error)
 {
     const auto fail = [&](const QString &message) {
@@ -98,24 +61,21 @@ bool loadRichTextFile(const QString &path, QTextDocument &doc, QString *error)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         doc.clear();
-        return fail(
-            QStringLiteral("The file %1 cannot be opened: %2.").arg(path, file.errorString()));
+        return fail(unreadableFileMessage(path, file.errorString(), false));
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         doc.clear();
-        return fail(
-            QStringLiteral("The file %1 cannot be read: %2.").arg(path, file.errorString()));
+        return fail(unreadableFileMessage(path, file.errorString(), true));
     }
     QString detail;
     switch (readInto(bytes, doc, &detail)) {
     case Outcome::Read:
         return true;
     case Outcome::NotRichText:
-        return fail(QStringLiteral("The file %1 is not Rich Text: it does not begin with {\\rtf.")
-                        .arg(path));
+        return fail(notRichTextFileMessage(path));
     case Outcome::Damaged:
-        return fail(QStringLiteral("The file %1 is damaged: %2.").arg(path, detail));
+        return fail(damagedFileMessage(path, detail));
     }
     return false;
 }

@@ -31,4 +31,9 @@ bool readRichText(const QByteArray &bytes, QTextDocument &doc, QString *error = 
 // it cannot be opened or read, or when its text is not Rich Text or damaged.
 bool loadRichTextFile(const QString &path, QTextDocument &doc, QString *error = nullptr);
 
+// The reasons loadRichTextFile gives, for a window that reads a file itself.
+QString unreadableFileMessage(const QString &path, const QString &reason, bool opened);
+QString notRichTextFileMessage(const QString &path);
+QString damagedFileMessage(const QString &path, const QString &detail);
+
 } // namespace gui
