@@ -1,0 +1,68 @@
+#include "gui/qtdialogs.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontInfo>
+
+namespace gui {
+
+namespace {
+
+bool isPattern(const QString &fileName)
+{
+    return fileName.contains(u'*') || fileName.contains(u'?');
+}
+
+bool sameFont(const QFont &a, const QFont &b)
+{
+    return a.family() == b.family() && a.pointSizeF() == b.pointSizeF() && a.bold() == b.bold() &&
+           a.italic() == b.italic() && a.underline() == b.underline();
+}
+
+} // namespace
+
+void presetFileDialog(QFileDialog &dialog, const CommonDialogProperties &p)
+{
+    if (!p.FileName.isEmpty())
+        dialog.selectFile(p.FileName);
+}
+
+bool narrowToPattern(QFileDialog &dialog, const QString &chosen)
+{
+    const QFileInfo info(chosen);
+    const QString pattern = info.fileName();
+    if (!isPattern(pattern))
+        return false;
+    dialog.setDirectory(info.absolutePath());
+    dialog.setNameFilter(pattern);
+    dialog.selectFile(pattern);
+    return true;
+}
+
+QFont fontDialogPreset(const CommonDialogProperties &p)
+{
+    QFont font(p.FontName);
+    if (!p.FontName.isEmpty() && !QFontDatabase::hasFamily(p.FontName))
+        font.setFamily(QFontInfo(font).family());
+    if (p.FontSize > 0)
+        font.setPointSizeF(p.FontSize);
+    font.setBold(p.FontBold);
+    font.setItalic(p.FontItalic);
+    font.setUnderline(p.FontUnderline);
+    return font;
+}
+
+void takeFontAnswer(CommonDialogProperties &p, const QFont &shown, const QFont &chosen)
+{
+    if (sameFont(shown, chosen))
+        return;
+    if (chosen.family() != shown.family())
+        p.FontName = chosen.family();
+    p.FontSize = float(chosen.pointSizeF());
+    p.FontBold = chosen.bold();
+    p.FontItalic = chosen.italic();
+    p.FontUnderline = chosen.underline();
+}
+
+} // namespace gui
