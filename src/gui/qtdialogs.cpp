@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <algorithm>
 
 namespace gui {
 
@@ -35,7 +36,19 @@ bool narrowToPattern(QFileDialog &dialog, const QString &chosen)
     if (!isPattern(pattern))
         return false;
     dialog.setDirectory(info.absolutePath());
-    dialog.setNameFilter(pattern);
+    // The filter that already names the pattern stays as the user knows it.
+    QStringList filters = dialog.nameFilters();
+    const QString bracketed = u'(' + pattern + u')';
+    auto named = std::find_if(filters.begin(), filters.end(), [&](const QString &filter) {
+        return filter.contains(bracketed, Qt::CaseInsensitive);
+    });
+    if (named == filters.end()) {
+        filters << pattern;
+        dialog.setNameFilters(filters);
+        dialog.selectNameFilter(pattern);
+    } else {
+        dialog.selectNameFilter(*named);
+    }
     dialog.selectFile(pattern);
     return true;
 }

@@ -134,17 +134,28 @@ TEST(FileDialogPreset, ThePatternIsProposedAndNarrowsTheListInsteadOfNamingAFile
     cm1.setDefaultExt(QStringLiteral("REP"));
     cm1.setInitDir(folder.path());
     QString proposed;
+    QStringList filtersAfterPattern, filtersAfterTyped;
     whenShown([&](QDialog &dialog) {
         proposed = fileNameBox(dialog).text();
         dialog.accept();
         // Shown again: the pattern was no file.
-        whenShown([](QDialog &again) {
-            fileNameBox(again).setText(QStringLiteral("Stock.REP"));
+        whenShown([&](QDialog &again) {
+            auto &files = static_cast<QFileDialog &>(again);
+            filtersAfterPattern = {files.nameFilters().join(u'|'), files.selectedNameFilter()};
+            fileNameBox(again).setText(QStringLiteral("*.TXT"));
             again.accept();
+            whenShown([&](QDialog &third) {
+                auto &files = static_cast<QFileDialog &>(third);
+                filtersAfterTyped = {files.nameFilters().join(u'|'), files.selectedNameFilter()};
+                fileNameBox(third).setText(QStringLiteral("Stock.REP"));
+                third.accept();
+            });
         });
     });
     EXPECT_TRUE(cm1.ShowSaveUnlessCancelled());
     EXPECT_EQ(proposed, QStringLiteral("*.REP"));
+    EXPECT_EQ(filtersAfterPattern, QStringList({"Text (*.REP)", "Text (*.REP)"}));
+    EXPECT_EQ(filtersAfterTyped, QStringList({"Text (*.REP)|*.TXT", "*.TXT"}));
     EXPECT_EQ(cm1.FileName(), folder.path() + QStringLiteral("/Stock.REP"));
 }
 
