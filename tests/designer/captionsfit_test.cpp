@@ -6,6 +6,7 @@
 #include "designer/frmfieldoptions.h"
 #include "designer/frmprintwindow.h"
 #include "designer/frmtextfields.h"
+#include "designer/progresspanel.h"
 #include "designerfixture.h"
 #include "settings/frmlabelmaintenance.h"
 #include "settings/frmreportoptions.h"
@@ -62,6 +63,10 @@ TEST_F(CaptionsFit, EveryWindowAndDialogShowsItsCaptionsWhole)
     designer::frmCustomReport designerWindow;
     designerWindow.Form_Activate();
     expectCaptionsFit(designerWindow);
+    // The progress panel a report run shows over the canvas.
+    designerWindow.Picture1->show();
+    expectCaptionsFit(designerWindow);
+    designerWindow.Picture1->hide();
     addField();
 
     designer::frmDataFields dataFields(designerWindow);
