@@ -146,8 +146,10 @@ void frmCustomReport::OpenReportLayout(const QString &FileName)
         Toolbar4->setPressed(QStringLiteral("Landscape"), true);
     if (contents.orientationButton == 2)
         Toolbar4->setPressed(QStringLiteral("Portrait"), true);
-    // Once per options line, as each one names the page and the database.
-    for (int i = 0; i < contents.optionsLines; ++i) {
+    // Once per options line, each with the page and the database it names;
+    // the last one leaves the options the file ends with.
+    for (const core::ReportOptionsRecord &options : contents.optionsByLine) {
+        core::ReportOptions = options;
         SizeCanvasToPage();
         CheckDatabaseforReportData();
     }

@@ -77,8 +77,8 @@ void frmCustomReport::Toolbar3_ButtonClick(int Index, const QString &key)
 void frmCustomReport::EdtFont_Click()
 {
     withStyleContext(*m_pic, m_state, [&](const StyleContext &context) {
-        fontMenuCommand(context, CM1, [this](bool bold, bool italic) {
-            setBoldItalicButtons(Toolbar3, bold, italic);
+        fontMenuCommand(context, CM1, [this](bool bold, bool italic, bool underline) {
+            setFontStyleButtons(Toolbar3, bold, italic, underline);
         });
     });
 }
@@ -87,9 +87,10 @@ void frmCustomReport::ApplyFontToSelectedBox()
 {
     const ChosenFont font{CM1.FontName(), CM1.FontSize(), CM1.FontBold(), CM1.FontItalic()};
     withStyleContext(*m_pic, m_state, [&](const StyleContext &context) {
-        designer::ApplyFontToSelectedBox(context, font, [this](bool bold, bool italic) {
-            setBoldItalicButtons(Toolbar3, bold, italic);
-        });
+        designer::ApplyFontToSelectedBox(context, font,
+                                         [this](bool bold, bool italic, bool underline) {
+                                             setFontStyleButtons(Toolbar3, bold, italic, underline);
+                                         });
     });
 }
 

@@ -1,10 +1,12 @@
 #include "designer/fieldbox.h"
 
 #include "designer/canvas.h"
+#include "designer/windowcells.h"
 #include "gui/twips.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <cmath>
 
 namespace designer {
 
@@ -171,23 +173,28 @@ void FieldBox::copyDesignFrom(const FieldBox &other)
 
 void FieldBox::relayout()
 {
-    const QRect rect = m_canvas->pixelRect(m_left, m_top, m_width, m_height);
-    setGeometry(rect);
-    keepDrawing(rect.size());
+    setGeometry(m_canvas->pixelRect(m_left, m_top, m_width, m_height));
+    keepDrawing();
 }
 
 void FieldBox::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
+    p.fillRect(rect(), m_backColor);
     p.drawImage(0, 0, m_image);
 }
 
-void FieldBox::keepDrawing(const QSize &size)
+void FieldBox::keepDrawing()
 {
     // Done here, not on resize events, which a hidden box does not get: a box
     // is often drawn before it is shown. Growing uncovers fill colour; what
-    // was drawn stays where it was.
-    const QSize wanted = size.expandedTo(QSize(1, 1));
+    // was drawn stays where it was. The drawing follows the box's own size
+    // in cells, not the pixels the canvas gives it: the canvas passes through
+    // other scales while it is sized to a page or a label, and a drawing cut
+    // to those would lose its caption for good.
+    const QSize wanted = QSize(int(std::lround(m_width * PixelsPerColumn)),
+                               int(std::lround(m_height * PixelsPerLine)))
+                             .expandedTo(QSize(1, 1));
     if (wanted == m_image.size())
         return;
     QImage grown(wanted, QImage::Format_RGB32);

@@ -67,7 +67,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void keepDrawing(const QSize &size);
+    void keepDrawing();
     double unitPixelsX() const; // pixels per unit of the box's own scale
     double unitPixelsY() const;
 

@@ -297,7 +297,7 @@ void resolveNewBoxOverlap(frmCustomReport &designer, FieldBox &box)
                           -float(designer.HScroll1->value()), float(core::GridScaleX),
                           float(core::GridScaleY)};
     const BoxRect moved =
-        resolveEdgeOverlap({box.Left(), box.Top(), box.Width(), box.Height()}, others, page, [] {
+        resolveBoxOverlap({box.Left(), box.Top(), box.Width(), box.Height()}, others, page, [] {
             gui::MsgBox(QStringLiteral("Moving to next line"), gui::vbOKOnly);
         });
     box.setLeft(moved.left);

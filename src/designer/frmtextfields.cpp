@@ -255,7 +255,7 @@ void frmTextFields::addNewText(const QString &text, TextKind kind)
     std::vector<BoxRect> others = otherBoxes(fields, pic, n);
     const std::vector<BoxRect> texts = otherBoxes(m_textItems, pic, n);
     others.insert(others.end(), texts.begin(), texts.end());
-    const BoxRect placed = resolveTextOverlap(first, others, canvas.across());
+    const BoxRect placed = resolveBoxOverlap(first, others, canvas.across());
     box.setLeft(placed.left);
     box.setTop(placed.top);
 

@@ -14,9 +14,10 @@ struct LayoutContents {
     std::vector<core::clssFields> fields; // Key " n" and Index n for the n-th
     std::vector<core::clssQuery> query;   // Key " n" for the n-th
     core::ReportOptionsRecord options;
-    // Each options line sizes the canvas to the page and checks the report
-    // database once, in file order; a file without one does neither.
-    int optionsLines = 0;
+    // The options as each options line left them, in file order: each sizes
+    // the canvas to its page and checks its own report database; a file
+    // without one does neither.
+    std::vector<core::ReportOptionsRecord> optionsByLine;
     // The orientation button the options lines pressed last: 1 "Landscape",
     // 2 "Portrait", 0 none.
     int orientationButton = 0;

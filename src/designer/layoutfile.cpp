@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "designer/layoutline.h"
+#include "runtime/files.h"
 #include "runtime/textfile.h"
 
 namespace designer {
@@ -50,10 +51,20 @@ LayoutContents readLayoutLines(const QStringList &lines, const core::ReportOptio
 LayoutContents readLayoutFile(const QString &path, const core::ReportOptionsRecord &cleared)
 {
     QStringList lines;
+    qsizetype characters = 0;
     rt::TextFile file(path, rt::TextFile::Mode::Input);
-    while (!file.Eof())
+    while (!file.Eof()) {
         lines << file.LineInput();
+        characters += lines.constLast().size();
+    }
     file.Close();
+    // Only line ends are missing from the lines read, and the code page has
+    // one byte a character: with nothing missing the file holds no carriage
+    // return at all. Such a file comes from an editor that ends its lines
+    // with line feeds alone, so it is read at them. In a file that has
+    // carriage returns a lone line feed stays part of its line's value.
+    if (characters == rt::FileLen(path))
+        lines = lines.join(QString()).split(u'\n');
     return readLayoutLines(lines, cleared);
 }
 

@@ -110,11 +110,6 @@ void LayoutLineReader::read(const QString &line, int lineNumber)
     m_fault.clear();
     if (line.isEmpty())
         return;
-    if (line.contains(u'\n'))
-        m_contents.problems << QStringLiteral("Line %1 holds line feeds without carriage returns: "
-                                              "the lines of a layout file end with carriage "
-                                              "return and line feed.")
-                                   .arg(lineNumber);
     switch (line[0].unicode()) {
     case u'*':
         readOptions(line);
@@ -228,7 +223,7 @@ void LayoutLineReader::readOptions(const QString &line)
     takeSingle(g.HorizontalGap, v(19), 19);
     takeSingle(g.VerticalGap, v(20), 20);
     o.CourierOnScreen = v(21) && core::exactFlagFrom(*v(21));
-    ++m_contents.optionsLines;
+    m_contents.optionsByLine.push_back(o);
 }
 
 void LayoutLineReader::readQuery(const QString &line)

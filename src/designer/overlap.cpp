@@ -7,17 +7,15 @@ namespace designer {
 
 namespace {
 
-bool strictlyBetween(float low, float v, float high)
-{
-    return low < v && v < high;
-}
-
 // Past O with a free column; back to the first column one line down when B
-// would then pass the page's right edge. True on a wrap.
+// would then pass the page's right edge. The edge is a page column, so the
+// window position is taken back to the page first: compared as it stands, a
+// box on a canvas scrolled across would run past the edge unwrapped. True on
+// a wrap.
 bool pushPast(BoxRect &b, const BoxRect &o, const PageAcross &page)
 {
-    b.left = o.left + o.width + page.gapX;
-    if (b.left + b.width > page.limit) {
+    b.left = o.right() + page.gapX;
+    if (b.right() - page.firstColumn > page.limit) {
         b.left = page.firstColumn;
         b.top = b.top + page.stepY;
         return true;
@@ -44,7 +42,8 @@ std::vector<BoxRect> otherBoxes(const core::collFields &fields, const FieldBoxAr
     return boxes;
 }
 
-BoxRect resolveBoxOverlap(BoxRect b, const std::vector<BoxRect> &others, const PageAcross &page)
+BoxRect resolveBoxOverlap(BoxRect b, const std::vector<BoxRect> &others, const PageAcross &page,
+                          const std::function<void()> &onWrap)
 {
     bool clear = false;
     while (!clear) {
@@ -53,35 +52,8 @@ BoxRect resolveBoxOverlap(BoxRect b, const std::vector<BoxRect> &others, const P
             if (!sharesArea(b, o))
                 continue;
             clear = false;
-            pushPast(b, o, page);
-        }
-    }
-    return b;
-}
-
-BoxRect resolveEdgeOverlap(BoxRect b, const std::vector<BoxRect> &others, const PageAcross &page,
-                           const std::function<void()> &onWrap)
-{
-    bool clear = false;
-    auto push = [&](const BoxRect &o) {
-        clear = false;
-        if (pushPast(b, o, page) && onWrap)
-            onWrap();
-    };
-    // Each test sees B where the tests before it left it.
-    auto acrossTests = [&](const BoxRect &o) {
-        if (strictlyBetween(o.left, b.right(), o.right()))
-            push(o);
-        if (strictlyBetween(o.left, b.left, o.right()))
-            push(o);
-    };
-    while (!clear) {
-        clear = true;
-        for (const BoxRect &o : others) {
-            if (strictlyBetween(o.top, b.top, o.bottom()))
-                acrossTests(o);
-            if (strictlyBetween(o.top, b.bottom(), o.bottom()))
-                acrossTests(o);
+            if (pushPast(b, o, page) && onWrap)
+                onWrap();
         }
     }
     return b;

@@ -2,7 +2,8 @@
 // Pushing a newly placed field box clear of the boxes it overlaps: to the
 // right past each one, leaving a free column, and to the start of the next
 // line when it would pass the page's right edge, until a whole pass over the
-// other boxes moves nothing. Positions are the boxes' window positions.
+// other boxes moves nothing. Positions are the boxes' window positions; the
+// page edge is tested on page positions, scroll included.
 #include "core/collfields.h"
 
 #include <functional>
@@ -33,14 +34,12 @@ struct PageAcross {
 std::vector<BoxRect> otherBoxes(const core::collFields &fields, const FieldBoxArray &pic,
                                 int index);
 
-// Moves B past every box it shares area with; no message.
-BoxRect resolveBoxOverlap(BoxRect b, const std::vector<BoxRect> &others, const PageAcross &page);
-
-// Moves B past every box that one of its edges lies inside of: its top or
-// bottom strictly within the other's lines and its right or left edge
-// strictly within the other's columns. `onWrap` is told of each wrap to the
-// next line.
-BoxRect resolveEdgeOverlap(BoxRect b, const std::vector<BoxRect> &others, const PageAcross &page,
-                           const std::function<void()> &onWrap);
+// Moves B past every box it shares area with (boxes that only touch share
+// none), leaving a free column after each, until a whole pass moves nothing.
+// When B's page position would then pass the page's right edge it goes to
+// the page's first column one line down, and `onWrap` (when given) is told.
+// Data fields and texts are placed by this one rule.
+BoxRect resolveBoxOverlap(BoxRect b, const std::vector<BoxRect> &others, const PageAcross &page,
+                          const std::function<void()> &onWrap = {});
 
 } // namespace designer

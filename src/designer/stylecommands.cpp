@@ -57,6 +57,11 @@ double shownSize(float size)
     return rt::Val(rt::singleText(size));
 }
 
+ChosenFont chosenIn(const gui::CommonDialog &CM1)
+{
+    return {CM1.FontName(), CM1.FontSize(), CM1.FontBold(), CM1.FontItalic(), CM1.FontUnderline()};
+}
+
 } // namespace
 
 void paletteClick(const StyleContext &context, int swatch, const QColor &colour,
@@ -128,6 +133,7 @@ void ApplyFontToSelectedBox(const StyleContext &context, const ChosenFont &font,
     record.FontSize = shownSize(font.size);
     record.FontBold = font.bold;
     record.FontItalic = font.italic;
+    record.FontUnderline = font.underline.value_or(record.FontUnderline);
 
     box.Cls();
     // An empty name keeps the box's face; the record stores it empty all the same.
@@ -139,7 +145,7 @@ void ApplyFontToSelectedBox(const StyleContext &context, const ChosenFont &font,
     box.setFontUnderline(record.FontUnderline);
     if (setStyleButtons) {
         ApplyingFontScope applying(context.state);
-        setStyleButtons(font.bold, font.italic);
+        setStyleButtons(font.bold, font.italic, record.FontUnderline);
     }
     fitFontToTwoLines(box, record);
     sizeBoxToField(box, record);
@@ -158,17 +164,22 @@ void fontMenuCommand(const StyleContext &context, gui::CommonDialog &CM1,
     CM1.setFontSize(float(s.record->FontSize));
     CM1.setFontBold(s.record->FontBold);
     CM1.setFontItalic(s.record->FontItalic);
+    CM1.setFontUnderline(s.record->FontUnderline);
     CM1.setFlags(gui::cdlCFBoth);
+    const ChosenFont preset = chosenIn(CM1);
     try {
         if (!CM1.ShowFontUnlessCancelled())
             return;
     } catch (const rt::RuntimeError &) {
         // Any other failure of the dialog is taken as the user's choice.
     }
+    // Applying an unchanged font is not harmless: the fit can lower a size
+    // read from a file and the name loses its blanks.
+    const ChosenFont chosen = chosenIn(CM1);
+    if (chosen == preset)
+        return;
     try {
-        ApplyFontToSelectedBox(context,
-                               {CM1.FontName(), CM1.FontSize(), CM1.FontBold(), CM1.FontItalic()},
-                               setStyleButtons);
+        ApplyFontToSelectedBox(context, chosen, setStyleButtons);
     } catch (const rt::RuntimeError &) {
         // A box that refuses a font ends the command where it stands; what
         // the record took already stays, as the command has no way back.

@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace gui {
 class CommonDialog;
@@ -48,20 +49,24 @@ struct ChosenFont {
     float size = 0;
     bool bold = false;
     bool italic = false;
+    // Without one the record keeps its own underline.
+    std::optional<bool> underline = std::nullopt;
+    bool operator==(const ChosenFont &) const = default;
 };
 
-// Sets the Bold and Italic buttons; the Font command calls it with
-// ApplyingFont set.
-using StyleButtonSetter = std::function<void(bool bold, bool italic)>;
+// Sets the Bold, Italic and Underline buttons; the Font command calls it
+// with ApplyingFont set.
+using StyleButtonSetter = std::function<void(bool bold, bool italic, bool underline)>;
 
-// Stores the chosen font in the selected field's record (underline stays the
-// record's), fits and sizes the box and draws its caption again.
+// Stores the chosen font in the selected field's record, fits and sizes the
+// box and draws its caption again.
 void ApplyFontToSelectedBox(const StyleContext &context, const ChosenFont &font,
                             const StyleButtonSetter &setStyleButtons);
 
 // The Edit menu's "Font": a message when no field is selected, otherwise
-// the font dialog preset from the field, and the Font command unless it was
-// cancelled.
+// the font dialog preset from the field (underline included), and the Font
+// command unless it was cancelled or left the font as it was preset: OK
+// without a change leaves record and box exactly as they were.
 void fontMenuCommand(const StyleContext &context, gui::CommonDialog &CM1,
                      const StyleButtonSetter &setStyleButtons);
 

@@ -7,15 +7,6 @@
 
 namespace designer {
 
-namespace {
-
-bool within(float start, float v, float end)
-{
-    return start <= v && v < end;
-}
-
-} // namespace
-
 PageAcross TextCanvas::across() const
 {
     return {pageWidth(), -float(hScrollValue), float(core::GridScaleX), float(core::GridScaleY)};
@@ -64,36 +55,6 @@ BoxRect placeNewText(const std::optional<BoxRect> &reference, float width, float
     }
     if (b.top < 0)
         b.top = 0;
-    return b;
-}
-
-BoxRect resolveTextOverlap(BoxRect b, const std::vector<BoxRect> &others, const PageAcross &page)
-{
-    bool moved = true;
-    auto moveBehind = [&](const BoxRect &o) {
-        moved = true;
-        b.left = o.right() + page.gapX;
-        if (b.right() >= page.limit) {
-            b.left = page.firstColumn;
-            b.top += page.stepY;
-        }
-    };
-    // Each test sees B where the tests before it left it.
-    auto acrossTests = [&](const BoxRect &o) {
-        if (within(o.left, b.right(), o.right()))
-            moveBehind(o);
-        if (within(o.left, b.left, o.right()))
-            moveBehind(o);
-    };
-    while (moved) {
-        moved = false;
-        for (const BoxRect &o : others) {
-            if (within(o.top, b.top, o.bottom()))
-                acrossTests(o);
-            if (within(o.top, b.bottom(), o.bottom()))
-                acrossTests(o);
-        }
-    }
     return b;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Where a new free text's box goes and how big it is: sized to the text in
 // its own font, one free column behind the box of the layout's last record
-// (or at the page's first column and line), wrapped to the next line at the
-// page's right edge, and pushed past every box one of its edges lies in.
+// (or at the page's first column and line) and wrapped to the next line at
+// the page's right edge; the overlap rule of data fields then pushes it clear.
 // Positions are canvas (window) positions in cells unless named page ones.
 #include "core/collfields.h"
 #include "designer/overlap.h"
@@ -43,10 +43,5 @@ float editedTextWidth(float wX);
 // wrapped when it passes the page's right edge, and never above the canvas.
 BoxRect placeNewText(const std::optional<BoxRect> &reference, float width, float height,
                      const TextCanvas &canvas);
-
-// Moves B past every box that one of its edges lies in, an edge lying in a
-// box from the box's start up to (not including) its end, until a whole pass
-// moves nothing. A move that reaches the page width wraps to the next line.
-BoxRect resolveTextOverlap(BoxRect b, const std::vector<BoxRect> &others, const PageAcross &page);
 
 } // namespace designer

@@ -1,6 +1,7 @@
 #include "gui/commondialog.h"
 
 #include "gui/printer.h"
+#include "gui/qtdialogs.h"
 #include "runtime/error.h"
 
 #include <QApplication>
@@ -10,11 +11,6 @@
 
 namespace gui {
 namespace {
-
-bool isPattern(const QString &fileName)
-{
-    return fileName.contains(u'*') || fileName.contains(u'?');
-}
 
 bool showFileDialog(DialogKind kind, CommonDialogProperties &p)
 {
@@ -27,32 +23,26 @@ bool showFileDialog(DialogKind kind, CommonDialogProperties &p)
     dialog.setDefaultSuffix(p.DefaultExt);
     if (!(p.Flags & cdlOFNOverwritePrompt))
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    if (!p.FileName.isEmpty() && !isPattern(p.FileName))
-        dialog.selectFile(p.FileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return false;
-    p.FileName = dialog.selectedFiles().constFirst();
-    p.InitDir = dialog.directory().absolutePath();
-    return true;
+    presetFileDialog(dialog, p);
+    while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        const QString chosen = dialog.selectedFiles().constFirst();
+        if (narrowToPattern(dialog, chosen))
+            continue;
+        p.FileName = chosen;
+        p.InitDir = dialog.directory().absolutePath();
+        return true;
+    }
+    return false;
 }
 
 bool showFontDialog(CommonDialogProperties &p)
 {
-    QFont initial(p.FontName);
-    if (p.FontSize > 0)
-        initial.setPointSizeF(p.FontSize);
-    initial.setBold(p.FontBold);
-    initial.setItalic(p.FontItalic);
-    initial.setUnderline(p.FontUnderline);
-    bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, initial, QApplication::activeWindow());
-    if (!ok)
+    QFontDialog dialog(QApplication::activeWindow());
+    dialog.setCurrentFont(fontDialogPreset(p));
+    const QFont shown = dialog.currentFont();
+    if (dialog.exec() != QDialog::Accepted)
         return false;
-    p.FontName = chosen.family();
-    p.FontSize = float(chosen.pointSizeF());
-    p.FontBold = chosen.bold();
-    p.FontItalic = chosen.italic();
-    p.FontUnderline = chosen.underline();
+    takeFontAnswer(p, shown, dialog.selectedFont());
     return true;
 }
 

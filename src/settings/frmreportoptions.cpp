@@ -65,8 +65,20 @@ QPushButton *makeButton(const QString &caption, QWidget *parent)
     // No default button: Enter must never save or close the dialog.
     button->setAutoDefault(false);
     button->setDefault(false);
-    button->setMinimumSize(70, 24);
+    // 700 x 300 twips as designed, wider only when the caption needs it.
+    button->setFixedSize(
+        button->sizeHint().expandedTo(QSize(47, 20)).boundedTo(QSize(QWIDGETSIZE_MAX, 24)));
     return button;
+}
+
+// The designed form is dense: pages and frames keep small margins and
+// spacing, so that the captions of this platform's fonts fit at the designed
+// size or close to it.
+template <typename Layout> Layout *compact(Layout *layout, int spacing = 2)
+{
+    layout->setContentsMargins(6, 4, 6, 4);
+    layout->setSpacing(spacing);
+    return layout;
 }
 
 QLineEdit *makeBox(const QString &name, QWidget *parent)
@@ -123,25 +135,31 @@ frmReportOptions::frmReportOptions(QWidget *owner) : QDialog(owner)
     SSTab1->setCurrentIndex(TabOutput);
 
     auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 0);
+    layout->setSpacing(0);
     layout->addWidget(SSTab1);
     layout->addWidget(buildButtonBar());
 
     connectEvents();
     setKeyboardOrder();
-    // 6855 x 5040 twips at 15 twips a pixel, or what the texts need.
-    resize(sizeHint().expandedTo(QSize(457, 336)));
+    // 6855 x 5040 twips at 15 twips a pixel, larger only where the captions
+    // cannot fit otherwise.
+    resize(minimumSizeHint().expandedTo(QSize(457, 336)));
 }
 
 QWidget *frmReportOptions::buildOutputTab()
 {
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("picContainer(0)"));
-    auto *column = new QVBoxLayout(page);
+    auto *column = compact(new QVBoxLayout(page), 0);
     m_outputGroup = new QButtonGroup(this);
     for (const OutputOption &option : kOutputOptions) {
         auto *button = new QRadioButton(QString::fromLatin1(option.caption), page);
         button->setObjectName(QStringLiteral("RptOpt(%1)").arg(option.kind));
         RptOpt[option.kind] = button;
+        // Rows as close as the designed 240 twips allow, leaving the
+        // Courier caption the lines it needs.
+        button->setFixedHeight(button->fontMetrics().height() + 3);
         m_outputGroup->addButton(button, option.kind);
         column->addWidget(button);
         if (option.kind != core::OutputScreen)
@@ -171,7 +189,7 @@ QWidget *frmReportOptions::buildOutputTab()
 QWidget *frmReportOptions::buildGroupingTab()
 {
     auto *page = new QWidget;
-    auto *column = new QVBoxLayout(page);
+    auto *column = compact(new QVBoxLayout(page), 4);
     const char *frameCaptions[groupCount] = {"Primary Group...", "Secondary Group"};
     const char *breakCaptions[groupCount] = {" Page Break after Primary Group",
                                              " Page Break after Secondary Group"};
@@ -185,7 +203,8 @@ QWidget *frmReportOptions::buildGroupingTab()
         Chk[g]->setObjectName(QStringLiteral("Chk(%1)").arg(g));
         for (QLineEdit *box : {CharChange[g], NumSpc[g]})
             box->setFixedWidth(32);
-        auto *grid = new QGridLayout(F[g + 1]);
+        auto *grid = compact(new QGridLayout(F[g + 1]));
+        grid->setHorizontalSpacing(6);
         grid->addWidget(CharChange[g], 0, 0);
         grid->addWidget(
             new QLabel(QStringLiteral("# of characters to change before group breaks"), F[g + 1]),
@@ -197,7 +216,8 @@ QWidget *frmReportOptions::buildGroupingTab()
     }
     F[0] = new QGroupBox(QStringLiteral("Include records if there is data.."), page);
     F[0]->setObjectName(QStringLiteral("F(0)"));
-    auto *joins = new QHBoxLayout(F[0]);
+    // One above the other: side by side they are wider than the form.
+    auto *joins = compact(new QVBoxLayout(F[0]), 0);
     m_joinGroup = new QButtonGroup(this);
     for (int j = 0; j < joinKindCount; ++j) {
         optJoin[j] = new QRadioButton(QString::fromLatin1(kJoinCaptions[j]), F[0]);
@@ -213,7 +233,7 @@ QWidget *frmReportOptions::buildGroupingTab()
 QWidget *frmReportOptions::buildDatabaseTab()
 {
     auto *page = new QWidget;
-    auto *grid = new QGridLayout(page);
+    auto *grid = compact(new QGridLayout(page));
     for (int i = 0; i < databaseBoxCount; ++i) {
         auto *label = new QLabel(QStringLiteral("#%1.").arg(i + 1), page);
         Database[i] = makeBox(QStringLiteral("Database(%1)").arg(i), page);
@@ -235,7 +255,8 @@ QWidget *frmReportOptions::buildPaperTab()
 {
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("picContainer(1)"));
-    auto *grid = new QGridLayout(page);
+    auto *grid = compact(new QGridLayout(page), 0);
+    grid->setHorizontalSpacing(6);
     m_paperGroup = new QButtonGroup(this);
     const PaperButton *buttons = paperButtons();
     for (int i = 0; i < paperButtonCount; ++i) {
@@ -254,19 +275,23 @@ QWidget *frmReportOptions::buildPaperTab()
 QWidget *frmReportOptions::buildLabelTab()
 {
     auto *page = new QWidget;
-    auto *row = new QHBoxLayout(page);
+    auto *row = compact(new QHBoxLayout(page), 8);
     lstLabels = new QListWidget(page);
     lstLabels->setObjectName(QStringLiteral("lstLabels"));
     lstLabels->setSelectionMode(QAbstractItemView::SingleSelection);
     lstLabels->setMinimumSize(225, 186);
     row->addWidget(lstLabels, 1);
     auto *grid = new QGridLayout;
+    grid->setSpacing(2);
+    // As wide as six digits, so that a sixteenth such as 0.1875 shows whole.
+    const int boxWidth =
+        std::max(45, page->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12);
     for (int box = 0; box < geometryBoxCount; ++box) {
         auto *label = new QLabel(QString::fromLatin1(kCustomCaptions[box]), page);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         Custom[box] = makeBox(QStringLiteral("Custom(%1)").arg(box), page);
         Custom[box]->setMaxLength(kCustomLength);
-        Custom[box]->setFixedWidth(45);
+        Custom[box]->setFixedWidth(boxWidth);
         grid->addWidget(label, box, 0);
         grid->addWidget(Custom[box], box, 1);
     }
@@ -280,6 +305,8 @@ QWidget *frmReportOptions::buildButtonBar()
     auto *bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("Picture1"));
     auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 6, 0, 6);
+    row->addStretch();
     cmdLabels = makeButton(QStringLiteral("Labels"), bar);
     cmdBrowse = makeButton(QStringLiteral("Browse"), bar);
     SaveCmd = makeButton(QStringLiteral("Save"), bar);

@@ -78,13 +78,18 @@ void frmReportQuery::buildControls()
     Picture1 = new QWidget(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setGeometry(twips(0, 0, 9375, 495));
-    const int top = 60, width = 760, height = 300;
+    // Wider and further apart than designed (760 wide, 840 apart), so that
+    // "<Delete>" fits in this platform's font.
+    const int top = 60, width = 960, step = 1020, height = 300;
     ClrCmd = makeButton(QStringLiteral("<New>"), Picture1, twips(2280, top, width, height));
-    AddCmd = makeButton(QStringLiteral("Add>>"), Picture1, twips(3120, top, width, height));
-    EdtCmd = makeButton(QStringLiteral("<<Edit"), Picture1, twips(3960, top, width, height));
-    DelCmd = makeButton(QStringLiteral("<Delete>"), Picture1, twips(4800, top, width, height));
-    UpCmd = makeButton(QStringLiteral("Up"), Picture1, twips(5640, top, width, height));
-    DownCmd = makeButton(QStringLiteral("Down"), Picture1, twips(6480, top, width, height));
+    AddCmd = makeButton(QStringLiteral("Add>>"), Picture1, twips(2280 + step, top, width, height));
+    EdtCmd =
+        makeButton(QStringLiteral("<<Edit"), Picture1, twips(2280 + 2 * step, top, width, height));
+    DelCmd = makeButton(QStringLiteral("<Delete>"), Picture1,
+                        twips(2280 + 3 * step, top, width, height));
+    UpCmd = makeButton(QStringLiteral("Up"), Picture1, twips(2280 + 4 * step, top, width, height));
+    DownCmd =
+        makeButton(QStringLiteral("Down"), Picture1, twips(2280 + 5 * step, top, width, height));
 
     Picture2 = new QWidget(this);
     Picture2->setObjectName(QStringLiteral("Picture2"));
@@ -96,24 +101,27 @@ void frmReportQuery::buildControls()
 
     const char *captions[4] = {"Query Field", "Operation", "Value", "Join"};
     const int rows[4] = {2280, 2640, 3000, 3360};
+    // The captions are 120 twips wider than designed and the boxes start
+    // that much later, keeping their right edges: "Query Field" fits.
+    const int boxLeft = 1200;
     for (int i = 0; i < 4; ++i) {
         P[i] = new QLabel(QString::fromLatin1(captions[i]), Picture2);
         P[i]->setObjectName(QStringLiteral("P(%1)").arg(i));
-        P[i]->setGeometry(twips(120, rows[i], 960, 300));
+        P[i]->setGeometry(twips(120, rows[i], boxLeft - 120, 300));
     }
     Field = new QLineEdit(Picture2);
     Field->setObjectName(QStringLiteral("Field"));
-    Field->setGeometry(twips(1080, rows[0], 3675, 300));
+    Field->setGeometry(twips(boxLeft, rows[0], 3555, 300));
     Operation = new QComboBox(Picture2);
     Operation->setObjectName(QStringLiteral("Operation"));
-    Operation->setGeometry(twips(1080, rows[1], 1635, 300));
+    Operation->setGeometry(twips(boxLeft, rows[1], 1635, 300));
     Value = new QLineEdit(Picture2);
     Value->setObjectName(QStringLiteral("Value"));
-    Value->setGeometry(twips(1080, rows[2], 3675, 300));
+    Value->setGeometry(twips(boxLeft, rows[2], 3555, 300));
     Value->setMaxLength(QueryValueLength);
     Join = new QComboBox(Picture2);
     Join->setObjectName(QStringLiteral("Join"));
-    Join->setGeometry(twips(1080, rows[3], 1635, 300));
+    Join->setGeometry(twips(boxLeft, rows[3], 1635, 300));
 
     Formulas = new QListWidget(this);
     Formulas->setObjectName(QStringLiteral("Formulas"));
@@ -121,12 +129,16 @@ void frmReportQuery::buildControls()
     Formulas->setSortingEnabled(false);
     Formulas->setGeometry(twips(4920, 480, 4455, 3765));
 
-    const int bottom = 4320, wide = 1180;
+    // 1500 wide and 1620 apart instead of 1180 and 1320: "Load from File".
+    const int bottom = 4320, wide = 1500, apart = 1620;
     LFileCmd =
         makeButton(QStringLiteral("&Load from File"), this, twips(2280, bottom, wide, height));
-    SFileCmd = makeButton(QStringLiteral("Save to &File"), this, twips(3600, bottom, wide, height));
-    SaveCmd = makeButton(QStringLiteral("&Save"), this, twips(4920, bottom, wide, height));
-    XitCmd = makeButton(QStringLiteral("E&xit"), this, twips(6240, bottom, wide, height));
+    SFileCmd = makeButton(QStringLiteral("Save to &File"), this,
+                          twips(2280 + apart, bottom, wide, height));
+    SaveCmd =
+        makeButton(QStringLiteral("&Save"), this, twips(2280 + 2 * apart, bottom, wide, height));
+    XitCmd =
+        makeButton(QStringLiteral("E&xit"), this, twips(2280 + 3 * apart, bottom, wide, height));
 }
 
 void frmReportQuery::connectEvents()

@@ -72,6 +72,7 @@ void frmRptWizard::buildControls()
 
     lblTextLabel = new QLabel(this);
     placeTwips(lblTextLabel, 120, 2880, 6375, 375);
+    lblTextLabel->setWordWrap(true);
     txtResponse = new QLineEdit(this);
     placeTwips(txtResponse, 1800, 2880, 4695, 375);
 
@@ -147,6 +148,10 @@ void frmRptWizard::applyLayout(int layout)
     cmdNo->setVisible(yesNo);
     cmdOkay->setEnabled(!yesNo);
     lblTextLabel->setVisible(true);
+    // A yes-or-no question's caption has the room down to the buttons, as
+    // its long captions take two lines in this platform's font; beside an
+    // answer box it keeps the box's line.
+    placeTwips(lblTextLabel, 120, 2880, 6375, yesNo ? 600 : 375);
     txtResponse->setVisible(layout == LayoutText);
     lblTable1->setVisible(lists);
     cmbTable1->setVisible(lists);

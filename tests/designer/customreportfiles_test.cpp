@@ -195,8 +195,11 @@ TEST_F(LayoutFiles, OptionsLinesEachSizeTheCanvasAndCheckTheDatabase)
         EXPECT_EQ(checks.size(), c.checks);
         EXPECT_TRUE(messages->calls().empty());
     }
-    // The last line read decides: Tabloid landscape.
-    EXPECT_EQ(checks.back().databasePath, other);
+    // Each line checks its own database, in file order; the last line read
+    // decides the page: Tabloid landscape.
+    ASSERT_EQ(checks.size(), 2u);
+    EXPECT_EQ(checks[0].databasePath, folder.samplePath());
+    EXPECT_EQ(checks[1].databasePath, other);
     EXPECT_EQ(window.HScroll1->maximum(), 128);
     EXPECT_EQ(window.VScroll1->maximum(), 46);
 }
@@ -352,6 +355,42 @@ TEST_F(LayoutFiles, ADamagedFileIsNamedAndOpenedOnlyWhenTheUserSaysSo)
     EXPECT_EQ(core::ReportFields->Item(1).Code, 5);
     EXPECT_FALSE(window.Pic()(1).isHidden());
     EXPECT_EQ(checks.size(), 1u);
+}
+
+// Files edited elsewhere: lines ended by line feeds alone, and a line feed
+// inside a value of a file of carriage returns and line feeds. Neither is
+// damaged, so neither asks, and Enter cannot leave them unopened.
+TEST_F(LayoutFiles, LineFeedsAloneOrInsideAValueOpenWithoutAQuestion)
+{
+    QStringList lines = sample();
+    QStringList withValueBreak = lines;
+    withValueBreak[3] = QStringLiteral("& 7,\"Stock Code\",\"A1\nA2\",\"=\",\"AND\"");
+    struct Case {
+        const char *what;
+        QByteArray bytes;
+        QString value;
+    };
+    const Case cases[] = {
+        {"line feeds alone", lines.join(u'\n').toLatin1() + "\n", QStringLiteral("A100")},
+        {"a line feed inside a value", withValueBreak.join(QStringLiteral("\r\n")).toLatin1(),
+         QStringLiteral("A1\nA2")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        messages->clearCalls();
+        QFile file(path(QStringLiteral("Edited.rep")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.bytes);
+        file.close();
+        window.OpenReportLayout(file.fileName());
+        EXPECT_TRUE(messages->calls().empty());
+        ASSERT_EQ(core::ReportFields->Count(), 2);
+        EXPECT_EQ(core::ReportFields->Item(2).Text, QStringLiteral("Total:"));
+        EXPECT_TRUE(window.Pic().exists(2));
+        ASSERT_EQ(core::CurrentQuery->Count(), 1);
+        EXPECT_EQ(core::CurrentQuery->Item(1).Value, c.value);
+        EXPECT_EQ(core::ReportOptions.PaperSize, 6);
+    }
 }
 
 TEST_F(LayoutFiles, SavingAnUnnamedLayoutAsksForANameOnce)

@@ -4,6 +4,8 @@
 #include "designer/fieldboxarray.h"
 #include "runtime/error.h"
 
+#include <QImage>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "support/error_number.h"
@@ -110,6 +112,52 @@ TEST_F(Boxes, BoxesStandInTheCanvasScale)
     canvas.setScaleWidth(151);
     EXPECT_EQ(box.geometry().left(), 40);
     EXPECT_EQ(box.geometry().width(), 20);
+}
+
+// A caption drawn once stays whole through any change of the canvas's size
+// or scale, as the designer makes when it sizes the canvas to a label: the
+// full canvas first, then the label's outer size, then its scale.
+TEST_F(Boxes, ADrawingStaysWholeThroughChangesOfTheCanvasSizeAndScale)
+{
+    struct Case {
+        const char *name;
+        std::function<void(designer::Canvas &)> change;
+    };
+    const Case cases[] = {
+        {"sized to a label",
+         [](designer::Canvas &c) {
+             c.setScaleWidth(75.5f);
+             c.Move(1, 3, 30, 6);
+             c.setScaleWidth(29.5f);
+             c.setScaleHeight(5.75f);
+         }},
+        {"scale doubled and back",
+         [](designer::Canvas &c) {
+             c.setScaleWidth(151);
+             c.setScaleHeight(39.5f);
+             c.setScaleWidth(75.5f);
+             c.setScaleHeight(19.75f);
+         }},
+        {"narrower than the box and back",
+         [](designer::Canvas &c) {
+             c.setWidth(3);
+             c.setWidth(76);
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        canvas.Move(1, 3, 76, 20);
+        canvas.setScaleWidth(75.5f);
+        canvas.setScaleHeight(19.75f);
+        designer::FieldBox &box = Pic.Load(1);
+        box.Move(0, 0, 12, 2);
+        box.Print(QStringLiteral("Stock Code"));
+        const QImage before = box.grab().toImage();
+        c.change(canvas);
+        ASSERT_EQ(box.geometry(), QRect(0, 0, 96, 32));
+        EXPECT_EQ(box.grab().toImage(), before);
+        Pic.Unload(1);
+    }
 }
 
 } // namespace

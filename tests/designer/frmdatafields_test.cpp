@@ -288,6 +288,47 @@ TEST_F(DataFieldsDialog, NewBoxIsPushedClearOfABoxItsEdgeLiesIn)
     EXPECT_FLOAT_EQ(last().Left, 10);
 }
 
+TEST_F(DataFieldsDialog, NewBoxIsPushedClearOfAOneLineBoxOnItsLine)
+{
+    frmCustomReport w;
+    frmDataFields dialog(w);
+    dialog.Form_Activate();
+    place(w, 1, 1, 3, 0, 6); // columns 3 to 9 of line 0
+    place(w, 0, 2, 0, 0, 1); // last: the new box starts at column 2, on top of box 1
+    click(dialog, QStringLiteral("C9005"));
+    EXPECT_FLOAT_EQ(w.Pic()(3).Left(), 10);
+    EXPECT_FLOAT_EQ(w.Pic()(3).Top(), 0);
+    EXPECT_FLOAT_EQ(last().Left, 10);
+    EXPECT_TRUE(messages->calls().empty());
+}
+
+// Scrolled ten columns across a page W columns wide (the visible width plus
+// the scroll range of 40), so page column = window column + 10. The new box
+// starts at window column W - 21, on box 1 (W - 18 to W - 15) of its line,
+// and is pushed to window column W - 14: page column W - 4, whose box of
+// about eleven columns passes the page edge. It goes to page column 0 of the
+// next line instead, with the message.
+TEST_F(DataFieldsDialog, APushPastThePageEdgeOfAScrolledCanvasGoesToTheNextLine)
+{
+    frmCustomReport w;
+    w.HScroll1->setRange(0, 40);
+    w.HScroll1->setValue(10);
+    const float pageWidth = w.Picture2->ScaleWidth() + 40;
+    frmDataFields dialog(w);
+    dialog.Form_Activate();
+    place(w, 1, 1, pageWidth - 18, 4, 3);
+    place(w, 0, 2, pageWidth - 24, 4, 2);
+    click(dialog, QStringLiteral("C9006")); // "Record Count", eleven Xs wide
+    const designer::FieldBox &box = w.Pic()(3);
+    ASSERT_GT(box.Width(), 4);  // passes the edge once pushed
+    ASSERT_LE(box.Width(), 11); // fits where it is first placed
+    EXPECT_FLOAT_EQ(box.Left(), -10);
+    EXPECT_FLOAT_EQ(box.Top(), 5);
+    EXPECT_FLOAT_EQ(last().Left, 0);
+    EXPECT_FLOAT_EQ(last().Top, 5);
+    EXPECT_EQ(messages->texts(), std::vector<QString>{QStringLiteral("Moving to next line")});
+}
+
 TEST_F(DataFieldsDialog, ClicksThatDoNothing)
 {
     frmCustomReport w;

@@ -86,6 +86,11 @@ protected:
     }
 
     core::collFields &fields() { return *core::ReportFields; }
+    // The working copy's last item: the text added last.
+    static const core::clssFields &newest(frmTextFields &dialog)
+    {
+        return dialog.TextItems().Item(dialog.TextItems().Count());
+    }
 };
 
 TEST_F(TextFieldsDialog, OpeningListsTheTextsInLayoutOrder)
@@ -235,6 +240,48 @@ TEST_F(TextFieldsDialog, TextsAddedSinceOpeningArePushedAsideToo)
     // Both keys count the layout's records only.
     EXPECT_EQ(dialog.TextItems().Item(1).Key, QStringLiteral(" 2"));
     EXPECT_EQ(dialog.TextItems().Item(2).Key, QStringLiteral(" 2"));
+}
+
+// A new text goes one free column behind the last record's box and is
+// pushed clear by the rule of data fields: past a smaller box that it
+// covers, and past a box on its line to the next line when the page edge,
+// a page column, stops it on a scrolled canvas.
+TEST_F(TextFieldsDialog, ANewTextIsPushedClearOfEveryBoxItCovers)
+{
+    frmCustomReport w;
+    place(w, 1, 1, QStringLiteral("Qty"), 5, 0, 2);
+    place(w, 0, 2, QStringLiteral("R"), 0, 0, 2); // last: the new text starts at column 3
+    frmTextFields dialog(w);
+    dialog.Form_Activate();
+    addText(dialog, QStringLiteral("A long heading"));
+    ASSERT_GT(w.Pic()(3).Width(), 4); // it covers columns 5 and 6
+    EXPECT_FLOAT_EQ(w.Pic()(3).Left(), 8);
+    EXPECT_FLOAT_EQ(w.Pic()(3).Top(), 0);
+    EXPECT_FLOAT_EQ(newest(dialog).Left, 8);
+}
+
+// Page column = window column + 10 on a page W columns wide: the text starts
+// at window column W - 21 on box 1 (W - 18 to W - 15) and is pushed to
+// W - 14, page column W - 4, where it passes the page edge.
+TEST_F(TextFieldsDialog, APushPastThePageEdgeOfAScrolledCanvasGoesToTheNextLine)
+{
+    frmCustomReport w;
+    w.HScroll1->setRange(0, 40);
+    w.HScroll1->setValue(10);
+    const float pageWidth = w.Picture2->ScaleWidth() + 40;
+    place(w, 1, 1, QStringLiteral("Qty"), pageWidth - 18, 4, 3);
+    place(w, 0, 2, QStringLiteral("R"), pageWidth - 24, 4, 2);
+    frmTextFields dialog(w);
+    dialog.Form_Activate();
+    addText(dialog, QStringLiteral("Totals"));
+    const designer::FieldBox &box = w.Pic()(3);
+    ASSERT_GT(box.Width(), 4);
+    ASSERT_LE(box.Width(), 11);
+    EXPECT_FLOAT_EQ(box.Left(), -10);
+    EXPECT_FLOAT_EQ(box.Top(), 5);
+    EXPECT_FLOAT_EQ(newest(dialog).Left, 0);
+    EXPECT_FLOAT_EQ(newest(dialog).Top, 5);
+    EXPECT_TRUE(messages->calls().empty());
 }
 
 TEST_F(TextFieldsDialog, WithoutLayoutRecordsTheLastNewTextIsTheReference)

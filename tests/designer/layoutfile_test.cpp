@@ -197,7 +197,7 @@ TEST_F(LayoutFileTest, ReadsBackWhatWasWrittenAndWritesItAgainTheSame)
     expected.DatabasePath[1] = "C:\\DATA\\stock.mdb";
     expected.DatabaseCount = 1;
     EXPECT_EQ(c.options, expected);
-    EXPECT_EQ(c.optionsLines, 1);
+    EXPECT_EQ(c.optionsByLine.size(), 1u);
     EXPECT_EQ(c.orientationButton, 1); // landscape
 
     core::collFields fields;
@@ -259,7 +259,7 @@ TEST_F(LayoutFileTest, AVersionLineAloneGivesAnEmptyLayoutWithClearedOptions)
     EXPECT_TRUE(c.fields.empty());
     EXPECT_TRUE(c.query.empty());
     EXPECT_EQ(c.options, cleared());
-    EXPECT_EQ(c.optionsLines, 0);
+    EXPECT_TRUE(c.optionsByLine.empty());
     EXPECT_EQ(c.orientationButton, 0);
     EXPECT_TRUE(c.problems.isEmpty());
 }
@@ -277,14 +277,69 @@ TEST_F(LayoutFileTest, LinesOfNoKindAreSkipped)
     EXPECT_TRUE(c.problems.isEmpty());
 }
 
-TEST_F(LayoutFileTest, LineFeedsAloneMakeOneLineThatIsNamedAsAProblem)
+// The same small layout with each kind of line end. A file without any
+// carriage return is read at its line feeds; in a file that has them, a line
+// feed alone belongs to the value it stands in.
+TEST_F(LayoutFileTest, LinesEndAtCarriageReturnsOrInAFileWithoutAnyAtLineFeeds)
 {
-    writeBytes("unix.rep", "^1.000.000\n#1, 1, 1, 1,\"T\"\n*0,0,0\n");
-    const LayoutContents c = designer::readLayoutFile(path("unix.rep"), cleared());
-    EXPECT_TRUE(c.fields.empty());
-    EXPECT_EQ(c.optionsLines, 0);
-    ASSERT_EQ(c.problems.size(), 1);
-    EXPECT_TRUE(c.problems[0].startsWith("Line 1 holds line feeds")) << c.problems[0].toStdString();
+    const QByteArray field = "#7, 2, 3, 10,\"Stock Code\",\"Arial\",\"10\",\"False\",\"False\","
+                             "\"False\",\"0\",\" 15\",\"L\",\"True\",\"False\",\"False\","
+                             "\"False\",\"False\",\"False\",\"\",\"False\",\"False\"";
+    const QByteArray query = "& 7,\"Stock Code\",\"A\nB\",\"=\",\"AND\"";
+    const QByteArray options = "*0,0,1,\"0\",\"0\",\"0\",\"0\",\"1\",\"/data/stock.mdb\",\"0\","
+                               "\"1\",\"False\",\"0\",\"0\",\"0\",\"0\",\"0\",\"0\",\"0\",\"0\","
+                               "\"False\"";
+    struct Case {
+        const char *what;
+        QByteArray bytes;
+        QString value; // of the query line
+    };
+    const Case cases[] = {
+        {"CR LF, a line feed inside a value",
+         "^1.000.000\r\n" + field + "\r\n" + query + "\r\n" + options + "\r\n", "A\nB"},
+        {"LF alone, the last line without one",
+         "^1.000.000\n" + field + "\n" + QByteArray(query).replace("A\nB", "AB") + "\n" + options,
+         "AB"},
+        {"LF alone with an empty line",
+         "^1.000.000\n\n" + field + "\n" + QByteArray(query).replace("A\nB", "AB") + "\n" +
+             options + "\n",
+         "AB"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        writeBytes("ends.rep", c.bytes);
+        const LayoutContents r = designer::readLayoutFile(path("ends.rep"), cleared());
+        EXPECT_TRUE(r.problems.isEmpty()) << r.problems.join("\n").toStdString();
+        ASSERT_EQ(r.fields.size(), 1u);
+        EXPECT_EQ(r.fields[0].Code, 7);
+        EXPECT_EQ(r.fields[0].Text, QStringLiteral("Stock Code"));
+        EXPECT_TRUE(r.fields[0].PrimarySort);
+        ASSERT_EQ(r.query.size(), 1u);
+        EXPECT_EQ(r.query[0].Value, c.value);
+        EXPECT_EQ(r.query[0].Join, QStringLiteral("AND"));
+        ASSERT_EQ(r.optionsByLine.size(), 1u);
+        EXPECT_EQ(r.options.DatabasePath[1], QStringLiteral("/data/stock.mdb"));
+        EXPECT_EQ(r.options.OutputKind, 1);
+    }
+}
+
+// Each options line keeps the options as it left them, so the designer can
+// check each line's own database in turn.
+TEST_F(LayoutFileTest, EachOptionsLineKeepsTheOptionsAsItLeftThem)
+{
+    auto optionsWith = [](const char *paper, const char *database) {
+        return QStringLiteral("*0,0,0,\"0\",\"0\",\"0\",\"0\",\"1\",\"%1\",\"0\",\"%2\","
+                              "\"False\",\"0\",\"0\",\"0\",\"0\",\"0\",\"0\",\"0\",\"0\","
+                              "\"False\"")
+            .arg(QString::fromLatin1(database), QString::fromLatin1(paper));
+    };
+    const LayoutContents c = read({optionsWith("3", "/a.mdb"), optionsWith("5", "/b.mdb")});
+    ASSERT_EQ(c.optionsByLine.size(), 2u);
+    EXPECT_EQ(c.optionsByLine[0].DatabasePath[1], QStringLiteral("/a.mdb"));
+    EXPECT_EQ(c.optionsByLine[0].PaperSize, 3);
+    EXPECT_EQ(c.optionsByLine[1].DatabasePath[1], QStringLiteral("/b.mdb"));
+    EXPECT_EQ(c.optionsByLine[1].PaperSize, 5);
+    EXPECT_EQ(c.optionsByLine[1], c.options);
 }
 
 TEST_F(LayoutFileTest, FieldFlagsAreLenientAndOptionFlagsExact)
@@ -316,7 +371,7 @@ TEST_F(LayoutFileTest, OrientationButtonFollowsTheLastOrientationRead)
         QStringList lines;
         int button;
         int orientation;
-        int optionsLines;
+        std::size_t optionsLines;
     };
     const Case cases[] = {
         {{optionsWith("0")}, 1, 0, 1},
@@ -329,7 +384,7 @@ TEST_F(LayoutFileTest, OrientationButtonFollowsTheLastOrientationRead)
         const LayoutContents r = read(c.lines);
         EXPECT_EQ(r.orientationButton, c.button) << c.lines.join("|").toStdString();
         EXPECT_EQ(r.options.PageOrientation, c.orientation);
-        EXPECT_EQ(r.optionsLines, c.optionsLines);
+        EXPECT_EQ(r.optionsByLine.size(), c.optionsLines);
         EXPECT_TRUE(r.problems.isEmpty());
     }
 }
@@ -444,7 +499,7 @@ TEST_F(LayoutFileTest, DamagedLinesAreReadAsFarAsTheyGoAndNamed)
              EXPECT_EQ(c.options.LabelGeometry.LabelHeight, 3); // not taken: carried over
              EXPECT_EQ(c.options.DatabasePath[1], "/prog/sample.mdb");
              EXPECT_EQ(c.orientationButton, 1);
-             EXPECT_EQ(c.optionsLines, 1);
+             EXPECT_EQ(c.optionsByLine.size(), 1u);
          },
          {"Line 1: value 6 has no closing quote."}},
         {"a mark that does not fit leaves the apostrophes",

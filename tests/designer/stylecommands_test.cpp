@@ -118,7 +118,7 @@ TEST_F(StyleCommands, WithoutAUsableSelectionNoCommandChangesAnything)
             boxes.erase(1);
         const auto before = records();
         bool buttonsSet = false;
-        const auto setButtons = [&](bool, bool) { buttonsSet = true; };
+        const auto setButtons = [&](bool, bool, bool) { buttonsSet = true; };
         designer::paletteClick(context(), 4, QColor(128, 0, 0), PaletteTarget::Background);
         designer::alignmentClick(context(), QStringLiteral("Right"));
         designer::styleClick(context(), QStringLiteral("Bold"), true);
@@ -213,7 +213,8 @@ TEST_F(StyleCommands, TheFontCommandStoresTheChosenFontFitsSizesAndDrawsOnce)
     box.lineHeight = 0.0625; // 1.5 lines at 24 points, 0.75 at 12
     std::vector<std::pair<bool, bool>> buttons;
     bool applyingDuringButtons = false;
-    const auto setButtons = [&](bool bold, bool italic) {
+    const auto setButtons = [&](bool bold, bool italic, bool underline) {
+        EXPECT_TRUE(underline);
         buttons.emplace_back(bold, italic);
         applyingDuringButtons = state.ApplyingFont;
     };
@@ -305,10 +306,10 @@ TEST_F(FontMenu, TheDialogIsPresetFromTheFieldAndItsChoiceApplied)
         p.FontSize = 14;
         p.FontBold = true;
         p.FontItalic = false;
-        p.FontUnderline = false; // not read back
+        p.FontUnderline = false;
     });
     bool boldButton = false;
-    designer::fontMenuCommand(context(), CM1, [&](bool bold, bool) { boldButton = bold; });
+    designer::fontMenuCommand(context(), CM1, [&](bool bold, bool, bool) { boldButton = bold; });
 
     ASSERT_EQ(dialogs->calls().size(), 1u);
     const gui::DialogCall &shown = dialogs->calls()[0];
@@ -318,14 +319,49 @@ TEST_F(FontMenu, TheDialogIsPresetFromTheFieldAndItsChoiceApplied)
     EXPECT_FLOAT_EQ(shown.properties.FontSize, 9.75f);
     EXPECT_FALSE(shown.properties.FontBold);
     EXPECT_TRUE(shown.properties.FontItalic);
+    EXPECT_TRUE(shown.properties.FontUnderline);
 
     EXPECT_EQ(record(2).FontName, QStringLiteral("Courier New"));
     EXPECT_DOUBLE_EQ(record(2).FontSize, 14);
     EXPECT_TRUE(record(2).FontBold);
     EXPECT_FALSE(record(2).FontItalic);
-    EXPECT_TRUE(record(2).FontUnderline);
+    EXPECT_FALSE(record(2).FontUnderline);
     EXPECT_TRUE(boldButton);
     EXPECT_TRUE(messages->calls().empty());
+}
+
+// OK on the font as it was preset is no change: not even the fit, which
+// would lower a size too tall for two lines, nor the trimming of the name.
+TEST_F(FontMenu, OkWithoutAChangeLeavesRecordAndBoxAsTheyWere)
+{
+    state.SelectedBox = 1;
+    record(2).FontName = QStringLiteral(" Times New Roman");
+    record(2).FontSize = 36;
+    record(2).FontBold = true;
+    record(2).FontUnderline = true;
+    boxes[1].lineHeight = 0.1; // 3.6 lines at 36 points
+    dialogs->queueOk([](gui::CommonDialogProperties &) {});
+    const auto before = records();
+    designer::fontMenuCommand(context(), CM1, [](bool, bool, bool) { FAIL(); });
+    ASSERT_EQ(dialogs->calls().size(), 1u);
+    EXPECT_TRUE(dialogs->calls()[0].properties.FontUnderline);
+    EXPECT_EQ(records(), before);
+    EXPECT_TRUE(boxes[1].log.isEmpty());
+}
+
+TEST_F(FontMenu, AnUnderlineChangedInTheDialogIsStoredAndShown)
+{
+    state.SelectedBox = 1;
+    record(2).FontUnderline = true;
+    dialogs->queueOk([](gui::CommonDialogProperties &p) { p.FontUnderline = false; });
+    std::vector<bool> underlineButton;
+    designer::fontMenuCommand(
+        context(), CM1, [&](bool, bool, bool underline) { underlineButton.push_back(underline); });
+    EXPECT_FALSE(record(2).FontUnderline);
+    EXPECT_FALSE(boxes[1].underline);
+    EXPECT_EQ(underlineButton, std::vector<bool>{false});
+    EXPECT_EQ(record(2).FontName, QStringLiteral("Times New Roman"));
+    EXPECT_DOUBLE_EQ(record(2).FontSize, 8);
 }
 
 TEST_F(FontMenu, ACancelledDialogChangesNothing)
@@ -333,7 +369,7 @@ TEST_F(FontMenu, ACancelledDialogChangesNothing)
     state.SelectedBox = 1;
     dialogs->queueCancel();
     const auto before = records();
-    designer::fontMenuCommand(context(), CM1, [](bool, bool) { FAIL(); });
+    designer::fontMenuCommand(context(), CM1, [](bool, bool, bool) { FAIL(); });
     EXPECT_EQ(dialogs->calls().size(), 1u);
     EXPECT_EQ(records(), before);
     EXPECT_TRUE(boxes[1].log.isEmpty());

@@ -104,6 +104,22 @@ TEST_F(ReportOptionsDialog, OpensOnTheOutputTabWithTheRecordShown)
         EXPECT_FALSE(button->isDefault() || button->autoDefault()) << button->text().toStdString();
 }
 
+// Designed at 457 x 336 pixels; the paper sizes side by side take a little
+// more across in this platform's font, and nothing more. The buttons keep
+// their own size instead of sharing the bar's width.
+TEST_F(ReportOptionsDialog, OpensAtItsDesignedSizeWithButtonsOfTheirOwnSize)
+{
+    const auto form = open();
+    EXPECT_EQ(form->height(), 336);
+    EXPECT_GE(form->width(), 457);
+    EXPECT_LE(form->width(), 503);
+    for (const QPushButton *button :
+         {form->cmdLabels, form->cmdBrowse, form->SaveCmd, form->XitCmd}) {
+        EXPECT_LE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+        EXPECT_LE(button->height(), 24);
+    }
+}
+
 TEST_F(ReportOptionsDialog, SaveStoresTheChosenKindAndReopeningShowsIt)
 {
     auto f = open();
