@@ -33,5 +33,7 @@ inline std::pair<QByteArray, QByteArray> splitAtLineFeed(const QByteArray &bytes
 // A file of this process's own, for readers that take a path: the readers
 // are fuzzed through the same file reading the program uses.
 QString scratchFile(const char *name);
+// The input written to that file; false when it cannot be written.
+bool writeScratchFile(const QString &path, const uint8_t *data, size_t size);
 
 } // namespace fuzz

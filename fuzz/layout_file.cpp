@@ -6,7 +6,6 @@
 #include "fuzzcheck.h"
 #include "runtime/error.h"
 
-#include <QFile>
 
 namespace {
 
@@ -26,12 +25,8 @@ QStringList linesOf(const designer::LayoutContents &contents)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static const QString path = fuzz::scratchFile("layout.rep");
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            return 0;
-        file.write(fuzz::bytesOf(data, size));
-    }
+    if (!fuzz::writeScratchFile(path, data, size))
+        return 0;
     const core::ReportOptionsRecord cleared;
     designer::LayoutContents contents;
     try {

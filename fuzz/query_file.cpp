@@ -5,17 +5,12 @@
 #include "runtime/error.h"
 #include "settings/queryfile.h"
 
-#include <QFile>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static const QString path = fuzz::scratchFile("query.qry");
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            return 0;
-        file.write(fuzz::bytesOf(data, size));
-    }
+    if (!fuzz::writeScratchFile(path, data, size))
+        return 0;
     core::collQuery query;
     try {
         settings::readQueryFile(path, query);
