@@ -7,6 +7,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 namespace report {
@@ -135,22 +136,33 @@ void appendRichTextFieldGroup(QString &out, const core::collFields &fields, int 
     shown += trimmed;
     const core::clssFields *next = nextOnRow(fields, FieldNo);
     const double start = landingStop(field.TwipStart);
+    // Measuring text in a font is the dearest step of a Rich Text run: each
+    // text is measured once, and again only once it has changed.
+    std::optional<double> width;
+    const auto measured = [&] {
+        if (!width)
+            width = textWidth(field, shown);
+        return *width;
+    };
     if (FieldNo < fields.Count()) {
         if (next != nullptr) {
             const double room = landingStop(next->TwipStart) - start;
-            while (!shown.isEmpty() && textWidth(field, shown) >= room)
+            while (!shown.isEmpty() && measured() >= room) {
                 shown.chop(1);
+                width.reset();
+            }
         }
         // A text that ends right on a tab stop would let the next tab jump a
         // whole stop too far; a blank keeps it clear of the stop.
-        const double w = textWidth(field, shown);
-        if (w / 720 - std::trunc(rt::roundHalfEven(w) / 720) < 0.15)
+        const double w = measured();
+        if (w / 720 - std::trunc(rt::roundHalfEven(w) / 720) < 0.15) {
             shown += u' ';
+            width.reset();
+        }
     }
     appendRichTextEscaped(out, shown);
     if (next != nullptr)
-        appendTabsUpTo(out, rt::roundHalfEven(start + textWidth(field, shown)),
-                       landingStop(next->TwipStart));
+        appendTabsUpTo(out, rt::roundHalfEven(start + measured()), landingStop(next->TwipStart));
     out += u'}';
 }
 

@@ -86,6 +86,24 @@ TEST(RichTextFieldGroup, AFieldBetweenStopsCountsItsTabsFromWhereItLands)
               "{\\f1\\fs20\\cf1\\cb16\\tab\\tab ABCDEFGHIJKLMNOPQRST\\tab}");
 }
 
+// Measuring a text in its font is the dearest step of a Rich Text run: no
+// text of a field is measured twice, whether it is cut, kept or given a blank.
+TEST(RichTextFieldGroup, EachTextIsMeasuredOnce)
+{
+    const core::collFields fields = listOf({field(0, 1080), field(0, 3000)});
+    for (const char *text : {"NUT-M6", "ANCH-PLUG-6", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "ABCDEFG"}) {
+        QStringList measured;
+        const report::TextWidthFn counting = [&](const core::clssFields &, const QString &t) {
+            measured << t;
+            return t.size() * 100.0;
+        };
+        const QString group = report::richTextFieldGroup(fields, 1, text, Fonts, counting);
+        EXPECT_EQ(group, report::richTextFieldGroup(fields, 1, text, Fonts, perCharacter(100)));
+        EXPECT_EQ(measured.removeDuplicates(), 0)
+            << text << ": " << measured.join('|').toStdString();
+    }
+}
+
 TEST(RichTextFieldGroup, TextIsCutUntilItEndsBeforeTheNextField)
 {
     const core::collFields fields = listOf({field(0, 0), field(0, 2880)});
