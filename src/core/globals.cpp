@@ -17,8 +17,6 @@ std::shared_ptr<collFields> ReportFields = std::make_shared<collFields>();
 std::shared_ptr<collQuery> CurrentQuery = std::make_shared<collQuery>();
 ReportOptionsRecord ReportOptions;
 std::int16_t CurrentFieldNo = 0;
-QString ExportGuardPath;
-int ErrorAction = 0;
 
 void InitGlobals()
 {

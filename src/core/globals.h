@@ -29,8 +29,6 @@ extern std::shared_ptr<collQuery> CurrentQuery;
 extern ReportOptionsRecord ReportOptions;
 
 extern std::int16_t CurrentFieldNo; // position in ReportFields of the field being edited
-extern QString ExportGuardPath;     // never assigned: always empty
-extern int ErrorAction;             // what ErrorHandler last told a trapping procedure
 
 // Program folder, line end and preview file number, from the executable's folder.
 void InitGlobals();

@@ -21,20 +21,9 @@ QString spaced(const QString &trimmed)
     return trimmed.startsWith(u'-') ? trimmed : QLatin1Char(' ') + trimmed;
 }
 
-// Val raises error 6 for a number beyond the Double range: such a value is
-// simply not taken.
-std::optional<double> leadingNumber(const QString &text)
-{
-    try {
-        return rt::Val(text);
-    } catch (const rt::RuntimeError &) {
-        return std::nullopt;
-    }
-}
-
 template <class Int> std::optional<Int> wholeFrom(const QString &text)
 {
-    const std::optional<double> d = leadingNumber(text);
+    const std::optional<double> d = rt::ValInRange(text);
     if (!d)
         return std::nullopt;
     const double r = rt::roundHalfEven(*d);
@@ -146,7 +135,7 @@ std::optional<std::int32_t> longFrom(const QString &text)
 
 std::optional<float> singleFrom(const QString &text)
 {
-    const std::optional<double> d = leadingNumber(text);
+    const std::optional<double> d = rt::ValInRange(text);
     if (!d || std::fabs(*d) > double(std::numeric_limits<float>::max()))
         return std::nullopt;
     return static_cast<float>(*d);
@@ -154,7 +143,7 @@ std::optional<float> singleFrom(const QString &text)
 
 std::optional<double> doubleFrom(const QString &text)
 {
-    return leadingNumber(text);
+    return rt::ValInRange(text);
 }
 
 bool flagFrom(const QString &text)

@@ -10,11 +10,9 @@
 namespace gui {
 namespace {
 
-constexpr int ErrInvalidPropertyValue = 380;
-
 [[noreturn]] void invalidValue()
 {
-    rt::raise(ErrInvalidPropertyValue, QStringLiteral("Invalid property value"));
+    rt::raise(rt::ErrInvalidPropertyValue);
 }
 
 } // namespace

@@ -8,8 +8,6 @@
 namespace gui {
 namespace {
 
-constexpr int ErrInvalidPropertyArrayIndex = 381;
-
 // Layouts name the faces of the platform they came from; this one prints
 // them in faces of the same metrics, so a layout keeps its line breaks.
 struct MetricFace {
@@ -48,7 +46,7 @@ QString printerFonts(int index)
 {
     const QStringList names = families();
     if (index < 0 || index >= names.size())
-        rt::raise(ErrInvalidPropertyArrayIndex, QStringLiteral("Invalid property array index"));
+        rt::raise(rt::ErrInvalidPropertyArrayIndex);
     return names.at(index);
 }
 

@@ -14,8 +14,6 @@
 namespace gui {
 namespace {
 
-constexpr int ErrInvalidPropertyValue = 380;
-constexpr int ErrPrinterError = 482;
 constexpr double TwipsPerInch = 1440.0;
 constexpr double TwipsPerPoint = 20.0;
 constexpr double MaxFontPoints = 2160.0;
@@ -71,7 +69,7 @@ void PrinterPage::setFontName(const QString &name)
 void PrinterPage::setFontSize(double points)
 {
     if (!(points > 0) || points > MaxFontPoints)
-        rt::raise(ErrInvalidPropertyValue, QStringLiteral("Invalid property value"));
+        rt::raise(rt::ErrInvalidPropertyValue);
     m_fontSize = points;
 }
 
@@ -138,11 +136,11 @@ void PrinterPage::beginDocument()
         return;
     QPrinter &device = m_printer.device();
     if (device.outputFormat() == QPrinter::PdfFormat && device.outputFileName().isEmpty())
-        rt::raise(ErrPrinterError, QStringLiteral("Printer error: no printer is installed"));
+        rt::raise(rt::ErrPrinterError, QStringLiteral("Printer error: no printer is installed"));
     m_painter = std::make_unique<QPainter>();
     if (!m_painter->begin(&device)) {
         m_painter.reset();
-        rt::raise(ErrPrinterError, QStringLiteral("Printer error"));
+        rt::raise(rt::ErrPrinterError);
     }
     applyTwips();
     // The printer's drawing engine keeps the pen of its last document, while
@@ -218,7 +216,7 @@ void PrinterPage::NewPage()
 {
     beginDocument();
     if (!m_printer.device().newPage())
-        rt::raise(ErrPrinterError, QStringLiteral("Printer error"));
+        rt::raise(rt::ErrPrinterError);
     applyTwips();
     ++m_page;
     m_x = 0;
@@ -236,7 +234,7 @@ void PrinterPage::EndDoc()
     const bool ok = m_painter->end();
     m_painter.reset();
     if (!ok)
-        rt::raise(ErrPrinterError, QStringLiteral("Printer error"));
+        rt::raise(rt::ErrPrinterError);
 }
 
 PrinterPage &printerPage()

@@ -7,7 +7,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <optional>
 #include <string_view>
 
 namespace report {
@@ -138,18 +137,20 @@ void appendRichTextFieldGroup(QString &out, const core::collFields &fields, int 
     const double start = landingStop(field.TwipStart);
     // Measuring text in a font is the dearest step of a Rich Text run: each
     // text is measured once, and again only once it has changed.
-    std::optional<double> width;
+    double width = 0;
+    bool known = false;
     const auto measured = [&] {
-        if (!width)
+        if (!known)
             width = textWidth(field, shown);
-        return *width;
+        known = true;
+        return width;
     };
     if (FieldNo < fields.Count()) {
         if (next != nullptr) {
             const double room = landingStop(next->TwipStart) - start;
             while (!shown.isEmpty() && measured() >= room) {
                 shown.chop(1);
-                width.reset();
+                known = false;
             }
         }
         // A text that ends right on a tab stop would let the next tab jump a
@@ -157,7 +158,7 @@ void appendRichTextFieldGroup(QString &out, const core::collFields &fields, int 
         const double w = measured();
         if (w / 720 - std::trunc(rt::roundHalfEven(w) / 720) < 0.15) {
             shown += u' ';
-            width.reset();
+            known = false;
         }
     }
     appendRichTextEscaped(out, shown);

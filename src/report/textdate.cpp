@@ -10,14 +10,10 @@ namespace report {
 
 namespace {
 
-// Val that never raises: an overflowing number counts as no number.
+// An overflowing number counts as no number.
 double safeVal(const QString &text)
 {
-    try {
-        return rt::Val(text);
-    } catch (const rt::RuntimeError &) {
-        return 0;
-    }
+    return rt::ValInRange(text).value_or(0);
 }
 
 bool looksLikeDate(const QString &raw)

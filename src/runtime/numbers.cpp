@@ -385,6 +385,15 @@ double Val(const QString &text)
     return length == 0 ? 0.0 : decimalValue(s.left(length));
 }
 
+std::optional<double> ValInRange(const QString &text)
+{
+    try {
+        return Val(text);
+    } catch (const RuntimeError &) {
+        return std::nullopt;
+    }
+}
+
 // The value of a text already known to be a decimal number (digits, a
 // point, an exponent after "E" or "D"), correctly rounded. Numbers are read
 // for every value of a report, so they are read from bytes, not through a

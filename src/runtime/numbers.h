@@ -42,6 +42,9 @@ QString Str(double d);
 // that does not begin with a number gives 0. A number beyond the Double range,
 // or a hexadecimal or octal one beyond 32 bits, raises error 6.
 double Val(const QString &text);
+// Val for callers to whom a number out of range is simply no number: nothing
+// instead of error 6.
+std::optional<double> ValInRange(const QString &text);
 
 // A text that is a number as a whole, as the runtime's conversions (CDbl, CInt,
 // and Format with a number mask) accept it: blanks around it, a sign, a leading

@@ -22,8 +22,10 @@ double numberOf(const rt::Value &value)
 {
     if (value.isNull() || value.isEmpty())
         return 0;
+    if (value.isString())
+        return rt::ValInRange(value.toString()).value_or(0);
     try {
-        return value.isString() ? rt::Val(value.toString()) : value.toDouble();
+        return value.toDouble();
     } catch (const rt::RuntimeError &) {
         return 0;
     }
@@ -63,12 +65,10 @@ std::vector<QueryTreeNode> readQueryFieldTree(db::Database &database)
 
 std::int16_t queryCodeOfKey(const QString &key)
 {
-    double number = 0;
-    try {
-        number = rt::roundHalfEven(rt::Val(key.mid(1)));
-    } catch (const rt::RuntimeError &) {
+    const std::optional<double> read = rt::ValInRange(key.mid(1));
+    if (!read)
         return 0;
-    }
+    const double number = rt::roundHalfEven(*read);
     if (number < 1 || number > 32767)
         return 0;
     return std::int16_t(number);

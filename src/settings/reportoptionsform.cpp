@@ -17,17 +17,6 @@ constexpr const char *kGeometryCaptions[geometryBoxCount] = {
     "Top Margin",    "Left Margin", "Horizontal Gap", "Vertical Gap",
 };
 
-// Val raises an overflow for a number beyond the Double range; here that is
-// just one more number no field can hold.
-std::optional<double> leadingNumber(const QString &text)
-{
-    try {
-        return rt::Val(text);
-    } catch (const rt::RuntimeError &) {
-        return std::nullopt;
-    }
-}
-
 QString boxCaption(const NumberBox &box)
 {
     switch (box.kind) {
@@ -113,7 +102,7 @@ QString singleBoxText(float value)
 
 std::optional<std::int16_t> wholeNumberOf(const QString &text)
 {
-    const auto number = leadingNumber(text);
+    const auto number = rt::ValInRange(text);
     if (!number || !std::isfinite(*number))
         return std::nullopt;
     const double whole = rt::roundHalfEven(*number);
@@ -125,7 +114,7 @@ std::optional<std::int16_t> wholeNumberOf(const QString &text)
 
 std::optional<float> singleNumberOf(const QString &text)
 {
-    const auto number = leadingNumber(text);
+    const auto number = rt::ValInRange(text);
     if (!number || !std::isfinite(*number) ||
         std::fabs(*number) > std::numeric_limits<float>::max())
         return std::nullopt;
