@@ -1,4 +1,4 @@
-#include "designer/boxappearance.h"
+#include "designer/canvas/boxappearance.h"
 
 #include "core/globals.h"
 #include "fakeboxsurface.h"

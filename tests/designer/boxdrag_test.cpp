@@ -1,4 +1,4 @@
-#include "designer/boxdrag.h"
+#include "designer/canvas/boxdrag.h"
 
 #include "runtime/error.h"
 

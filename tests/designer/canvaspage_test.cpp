@@ -1,4 +1,4 @@
-#include "designer/canvaspage.h"
+#include "designer/canvas/canvaspage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "designer/canvasscroll.h"
+#include "designer/canvas/canvasscroll.h"
 
 #include <gtest/gtest.h>
 #include <map>

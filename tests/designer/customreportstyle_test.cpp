@@ -1,8 +1,8 @@
-#include "designer/boxappearance.h"
-#include "designer/boxsurface.h"
-#include "designer/fieldbox.h"
-#include "designer/fieldboxarray.h"
-#include "designer/toolbar.h"
+#include "designer/canvas/boxappearance.h"
+#include "designer/canvas/boxsurface.h"
+#include "designer/canvas/fieldbox.h"
+#include "designer/canvas/fieldboxarray.h"
+#include "designer/window/toolbar.h"
 #include "designerfixture.h"
 
 #include <QAction>

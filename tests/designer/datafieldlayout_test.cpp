@@ -1,4 +1,4 @@
-#include "designer/datafieldlayout.h"
+#include "designer/datafields/datafieldlayout.h"
 
 #include "core/globals.h"
 

@@ -1,4 +1,4 @@
-#include "designer/datafieldtree.h"
+#include "designer/datafields/datafieldtree.h"
 
 #include "datafieldsfixture.h"
 

@@ -3,8 +3,8 @@
 // from the sample script, with the designer's services pointed at it and the
 // program-wide state put back to how the program starts.
 #include "core/globals.h"
-#include "designer/customreportstate.h"
-#include "designer/frmcustomreport.h"
+#include "designer/window/customreportstate.h"
+#include "designer/window/frmcustomreport.h"
 #include "gui/scriptedcommondialog.h"
 #include "gui/scriptedmessages.h"
 

@@ -3,7 +3,7 @@
 // checked to the fraction of a column whatever fonts the machine has: every
 // character is `charWidth` columns per point of size and a line is
 // `lineHeight` lines per point. It logs what is done to it, in order.
-#include "designer/boxsurface.h"
+#include "designer/canvas/boxsurface.h"
 
 #include <QStringList>
 

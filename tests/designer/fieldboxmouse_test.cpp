@@ -1,10 +1,10 @@
 // The window's field boxes under simulated mouse and key input.
-#include "designer/boxmouse.h"
-#include "designer/canvas.h"
-#include "designer/fieldbox.h"
-#include "designer/fieldboxarray.h"
-#include "designer/fieldoptionsopener.h"
-#include "designer/toolbar.h"
+#include "designer/canvas/boxmouse.h"
+#include "designer/canvas/canvas.h"
+#include "designer/canvas/fieldbox.h"
+#include "designer/canvas/fieldboxarray.h"
+#include "designer/fieldoptions/fieldoptionsopener.h"
+#include "designer/window/toolbar.h"
 #include "designerfixture.h"
 #include "gui/mousepointer.h"
 

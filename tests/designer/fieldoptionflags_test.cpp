@@ -1,4 +1,4 @@
-#include "designer/fieldoptionflags.h"
+#include "designer/fieldoptions/fieldoptionflags.h"
 
 #include <gtest/gtest.h>
 

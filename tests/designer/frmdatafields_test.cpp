@@ -1,11 +1,11 @@
-#include "designer/frmdatafields.h"
+#include "designer/datafields/frmdatafields.h"
 
 #include "datafieldsfixture.h"
-#include "designer/canvas.h"
-#include "designer/datafieldlayout.h"
-#include "designer/datafieldtree.h"
-#include "designer/fieldbox.h"
-#include "designer/fieldboxarray.h"
+#include "designer/canvas/canvas.h"
+#include "designer/canvas/fieldbox.h"
+#include "designer/canvas/fieldboxarray.h"
+#include "designer/datafields/datafieldlayout.h"
+#include "designer/datafields/datafieldtree.h"
 #include "designerfixture.h"
 
 #include <QAction>

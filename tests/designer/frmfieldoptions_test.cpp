@@ -1,7 +1,7 @@
-#include "designer/frmfieldoptions.h"
+#include "designer/fieldoptions/frmfieldoptions.h"
 
 #include "core/globals.h"
-#include "designer/fieldoptionflags.h"
+#include "designer/fieldoptions/fieldoptionflags.h"
 
 #include <QApplication>
 #include <QCheckBox>

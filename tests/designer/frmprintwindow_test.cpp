@@ -1,4 +1,4 @@
-#include "designer/frmprintwindow.h"
+#include "designer/preview/frmprintwindow.h"
 
 #include "core/globals.h"
 #include "gui/printerpage.h"

@@ -1,10 +1,10 @@
-#include "designer/frmtextfields.h"
+#include "designer/textfields/frmtextfields.h"
 
-#include "designer/boxappearance.h"
-#include "designer/canvas.h"
-#include "designer/fieldbox.h"
-#include "designer/fieldboxarray.h"
-#include "designer/textplacement.h"
+#include "designer/canvas/boxappearance.h"
+#include "designer/canvas/canvas.h"
+#include "designer/canvas/fieldbox.h"
+#include "designer/canvas/fieldboxarray.h"
+#include "designer/textfields/textplacement.h"
 #include "designerfixture.h"
 
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "designer/layoutcommands.h"
+#include "designer/layoutfiles/layoutcommands.h"
 
 #include <QDir>
 #include <QFile>

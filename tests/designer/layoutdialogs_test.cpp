@@ -1,4 +1,4 @@
-#include "designer/layoutdialogs.h"
+#include "designer/layoutfiles/layoutdialogs.h"
 #include "gui/scriptedcommondialog.h"
 #include "runtime/error.h"
 

@@ -1,8 +1,8 @@
-#include "designer/layoutfile.h"
+#include "designer/layoutfiles/layoutfile.h"
 
 #include "core/globals.h"
-#include "designer/layoutline.h"
-#include "designer/newlayoutoptions.h"
+#include "designer/layoutfiles/layoutline.h"
+#include "designer/layoutfiles/newlayoutoptions.h"
 #include "runtime/error.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "designer/newlayoutoptions.h"
+#include "designer/layoutfiles/newlayoutoptions.h"
 
 #include <gtest/gtest.h>
 

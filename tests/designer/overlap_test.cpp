@@ -1,4 +1,4 @@
-#include "designer/overlap.h"
+#include "designer/canvas/overlap.h"
 
 #include <gtest/gtest.h>
 

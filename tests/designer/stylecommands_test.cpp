@@ -1,4 +1,4 @@
-#include "designer/stylecommands.h"
+#include "designer/window/stylecommands.h"
 
 #include "core/globals.h"
 #include "fakeboxsurface.h"

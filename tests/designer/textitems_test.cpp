@@ -1,4 +1,4 @@
-#include "designer/textitems.h"
+#include "designer/textfields/textitems.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

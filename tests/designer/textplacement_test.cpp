@@ -1,4 +1,4 @@
-#include "designer/textplacement.h"
+#include "designer/textfields/textplacement.h"
 
 #include "core/globals.h"
 
