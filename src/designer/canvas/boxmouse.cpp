@@ -5,7 +5,6 @@
 #include "designer/canvas/fieldboxarray.h"
 #include "designer/canvas/inputcodes.h"
 #include "designer/canvas/windowcells.h"
-#include "designer/window/frmcustomreport.h"
 #include "runtime/error.h"
 
 #include <QChildEvent>
@@ -27,9 +26,10 @@ FieldBox *fieldBoxOf(QObject *object, const Canvas &canvas)
 
 } // namespace
 
-BoxMouse::BoxMouse(frmCustomReport &window)
-    : QObject(&window), m_window(window),
-      m_outline(new QRubberBand(QRubberBand::Rectangle, window.Picture2->client()))
+BoxMouse::BoxMouse(QWidget &window, QWidget &client, Canvas &canvas, FieldBoxArray &boxes,
+                   BoxMouseTarget &target)
+    : QObject(&window), m_client(client), m_canvas(canvas), m_boxes(boxes), m_target(target),
+      m_outline(new QRubberBand(QRubberBand::Rectangle, canvas.client()))
 {
     m_outline->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_outline->hide();
@@ -38,7 +38,7 @@ BoxMouse::BoxMouse(frmCustomReport &window)
 
 void BoxMouse::watchBoxes()
 {
-    QWidget *client = m_window.Picture2->client();
+    QWidget *client = m_canvas.client();
     client->installEventFilter(this);
     for (FieldBox *box : client->findChildren<FieldBox *>(Qt::FindDirectChildrenOnly))
         box->installEventFilter(this);
@@ -53,7 +53,7 @@ QPointF BoxMouse::boxUnits(const FieldBox &box, const QPointF &pixel)
 
 bool BoxMouse::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_window.Picture2->client()) {
+    if (watched == m_canvas.client()) {
         // Boxes are loaded onto the canvas by several parts of the program;
         // each is watched from the moment it arrives.
         if (event->type() == QEvent::ChildAdded)
@@ -69,7 +69,7 @@ bool BoxMouse::eventFilter(QObject *watched, QEvent *event)
     default:
         return false;
     }
-    FieldBox *box = fieldBoxOf(watched, *m_window.Picture2);
+    FieldBox *box = fieldBoxOf(watched, m_canvas);
     if (!box)
         return false;
     try {
@@ -92,18 +92,18 @@ bool BoxMouse::boxMouseEvent(FieldBox &box, QMouseEvent &event)
     switch (event.type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        m_window.Pic_MouseDown(index, buttonCode(event.button()), shift, x, y);
+        m_target.Pic_MouseDown(index, buttonCode(event.button()), shift, x, y);
         break;
     case QEvent::MouseMove:
         // A dragged box gets no moves of its own; only the outline follows.
         if (dragging())
             showOutline(event.globalPosition());
         else
-            m_window.Pic_MouseMove(index, buttonCode(event.buttons()), shift, x, y);
+            m_target.Pic_MouseMove(index, buttonCode(event.buttons()), shift, x, y);
         break;
     case QEvent::MouseButtonRelease:
         m_releaseAt = event.globalPosition();
-        m_window.Pic_MouseUp(index, buttonCode(event.button()), shift, x, y);
+        m_target.Pic_MouseUp(index, buttonCode(event.button()), shift, x, y);
         // A drag the release did not drop ends here, dropping nothing.
         m_dragIndex = 0;
         m_outline->hide();
@@ -121,14 +121,14 @@ void BoxMouse::beginDrag(int index)
 
 void BoxMouse::showOutline(const QPointF &globalPos)
 {
-    if (!m_window.Pic().exists(m_dragIndex))
+    if (!m_boxes.exists(m_dragIndex))
         return;
-    const FieldBox &source = m_window.Pic().Item(m_dragIndex);
-    Canvas &canvas = *m_window.Picture2;
-    const QPointF p = canvas.unitsAt(canvas.client()->mapFromGlobal(globalPos).toPoint());
-    const CustomReportState &state = m_window.state();
-    m_outline->setGeometry(canvas.pixelRect(float(p.x()) - state.GrabX, float(p.y()) - state.GrabY,
-                                            source.Width(), source.Height()));
+    const FieldBox &source = m_boxes.Item(m_dragIndex);
+    const QPointF p = m_canvas.unitsAt(m_canvas.client()->mapFromGlobal(globalPos).toPoint());
+    const QPointF grab = m_target.dragGrab(); // floats, held exactly
+    m_outline->setGeometry(m_canvas.pixelRect(float(p.x()) - float(grab.x()),
+                                              float(p.y()) - float(grab.y()), source.Width(),
+                                              source.Height()));
     m_outline->show();
     m_outline->raise();
 }
@@ -139,27 +139,27 @@ void BoxMouse::endDrag(int index)
         return;
     m_dragIndex = 0;
     m_outline->hide();
-    if (m_window.Pic().exists(index))
-        dropAt(m_window.Pic().Item(index), m_releaseAt);
+    if (m_boxes.exists(index))
+        dropAt(m_boxes.Item(index), m_releaseAt);
 }
 
 void BoxMouse::dropAt(FieldBox &source, const QPointF &globalPos)
 {
-    QWidget *client = m_window.client;
+    QWidget *client = &m_client;
     const QPoint inClient = client->mapFromGlobal(globalPos).toPoint();
     if (!client->rect().contains(inClient))
         return;
-    Canvas &canvas = *m_window.Picture2;
+    const Canvas &canvas = m_canvas;
     for (QWidget *w = client->childAt(inClient); w && w != client; w = w->parentWidget()) {
         if (FieldBox *target = fieldBoxOf(w, canvas)) {
             const QPointF at = boxUnits(*target, target->mapFromGlobal(globalPos));
-            m_window.Pic_DragDrop(std::int16_t(target->Index()), source, float(at.x()),
+            m_target.Pic_DragDrop(std::int16_t(target->Index()), source, float(at.x()),
                                   float(at.y()));
             return;
         }
         if (w == &canvas || w == canvas.client()) {
             const QPointF at = canvas.unitsAt(canvas.client()->mapFromGlobal(globalPos).toPoint());
-            m_window.Picture2_DragDrop(source, float(at.x()), float(at.y()));
+            m_target.Picture2_DragDrop(source, float(at.x()), float(at.y()));
             return;
         }
     }

@@ -4,14 +4,13 @@
 #include "core/formplacement.h"
 #include "core/globals.h"
 #include "db/database.h"
-#include "designer/canvas/canvas.h"
+#include "designer/canvas/canvasview.h"
 #include "designer/canvas/fieldbox.h"
 #include "designer/canvas/fieldboxarray.h"
 #include "designer/canvas/overlap.h"
 #include "designer/canvas/windowcells.h"
 #include "designer/datafields/datafieldlayout.h"
 #include "designer/datafields/datafieldtree.h"
-#include "designer/window/frmcustomreport.h"
 #include "gui/messages.h"
 #include "runtime/error.h"
 #include "runtime/palette.h"
@@ -20,7 +19,6 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QTreeWidget>
 
 namespace designer {
@@ -81,8 +79,8 @@ std::shared_ptr<db::Database> openReportDatabase()
 
 } // namespace
 
-frmDataFields::frmDataFields(frmCustomReport &designer, QWidget *parent)
-    : QDialog(parent ? parent : &designer), m_designer(designer)
+frmDataFields::frmDataFields(CanvasView &designer, QWidget *parent)
+    : QDialog(parent ? parent : &designer.viewOwner()), m_designer(designer)
 {
     setObjectName(QStringLiteral("frmDataFields"));
     setWindowTitle(QStringLiteral("Insert/Remove Data Field"));
@@ -266,14 +264,14 @@ void frmDataFields::insertField(std::int16_t code)
             after = BoxGeometry{o.Left(), o.Top(), o.Width(), o.Height()};
         }
     }
-    const CanvasSpan span{m_designer.Picture2->ScaleWidth(), m_designer.HScroll1->value(),
-                          m_designer.HScroll1->maximum()};
+    const CanvasSpan span{m_designer.canvasScaleWidth(), m_designer.hScrollValue(),
+                          m_designer.hScrollMax()};
     const BoxGeometry place = placeNewBox(after, width, height, span);
     box.Move(place.left, place.top, width, height);
     resolveNewBoxOverlap(m_designer, box);
 
-    const float pageLeft = box.Left() + float(m_designer.HScroll1->value());
-    const float pageTop = box.Top() + float(m_designer.VScroll1->value());
+    const float pageLeft = box.Left() + float(m_designer.hScrollValue());
+    const float pageTop = box.Top() + float(m_designer.vScrollValue());
     box.Print(text);
     fields.Add(newDataFieldRecord(fields, code, text, length, mask, n, pageLeft, pageTop));
     try {
@@ -288,13 +286,13 @@ void frmDataFields::DoneCmd_Click()
     close();
 }
 
-void resolveNewBoxOverlap(frmCustomReport &designer, FieldBox &box)
+void resolveNewBoxOverlap(CanvasView &designer, FieldBox &box)
 {
     // The box has no record yet, so it meets only the boxes already placed.
     const std::vector<BoxRect> others =
         otherBoxes(*core::ReportFields, designer.Pic(), box.Index());
-    const PageAcross page{designer.Picture2->ScaleWidth() + float(designer.HScroll1->maximum()),
-                          -float(designer.HScroll1->value()), float(core::GridScaleX),
+    const PageAcross page{designer.canvasScaleWidth() + float(designer.hScrollMax()),
+                          -float(designer.hScrollValue()), float(core::GridScaleX),
                           float(core::GridScaleY)};
     const BoxRect moved =
         resolveBoxOverlap({box.Left(), box.Top(), box.Width(), box.Height()}, others, page, [] {
@@ -304,7 +302,7 @@ void resolveNewBoxOverlap(frmCustomReport &designer, FieldBox &box)
     box.setTop(moved.top);
 }
 
-void ShowDataFields(frmCustomReport &designer)
+void ShowDataFields(CanvasView &designer)
 {
     frmDataFields dialog(designer);
     dialog.exec();

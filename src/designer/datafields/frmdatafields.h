@@ -13,14 +13,14 @@ class QTreeWidget;
 
 namespace designer {
 
+class CanvasView;
 class FieldBox;
-class frmCustomReport;
 
 class frmDataFields : public QDialog {
     Q_OBJECT
 public:
-    // Loads the dialog (Form_Load) over the designer window.
-    explicit frmDataFields(frmCustomReport &designer, QWidget *parent = nullptr);
+    // Loads the dialog (Form_Load) over the designer's canvas.
+    explicit frmDataFields(CanvasView &designer, QWidget *parent = nullptr);
 
     QTreeWidget *SSTree1;
     std::map<QString, QIcon> ImageList1; // "Open", "Close" and "Leaf"
@@ -47,15 +47,15 @@ private:
     void removeField(int position);
     void insertField(std::int16_t code);
 
-    frmCustomReport &m_designer;
+    CanvasView &m_designer;
     bool m_clicking = false;        // a click handler is running
     bool m_activatePending = false; // an activation came while it ran
 };
 
 // Shows the dialog modally over the designer and returns once it is closed.
-void ShowDataFields(frmCustomReport &designer);
+void ShowDataFields(CanvasView &designer);
 
 // Pushes a newly placed box clear of the boxes of the layout's records.
-void resolveNewBoxOverlap(frmCustomReport &designer, FieldBox &box);
+void resolveNewBoxOverlap(CanvasView &designer, FieldBox &box);
 
 } // namespace designer

@@ -3,12 +3,11 @@
 #include "core/formplacement.h"
 #include "core/globals.h"
 #include "designer/canvas/boxappearance.h"
-#include "designer/canvas/canvas.h"
+#include "designer/canvas/canvasview.h"
 #include "designer/canvas/fieldbox.h"
 #include "designer/canvas/fieldboxarray.h"
 #include "designer/canvas/windowcells.h"
 #include "designer/textfields/textplacement.h"
-#include "designer/window/frmcustomreport.h"
 #include "gui/messages.h"
 
 #include <QEvent>
@@ -18,7 +17,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
 
 namespace designer {
 
@@ -44,8 +42,8 @@ BoxRect rectOf(const FieldBox &box)
 
 } // namespace
 
-frmTextFields::frmTextFields(frmCustomReport &designer, QWidget *parent)
-    : QDialog(parent ? parent : &designer), m_designer(designer)
+frmTextFields::frmTextFields(CanvasView &designer, QWidget *parent)
+    : QDialog(parent ? parent : &designer.viewOwner()), m_designer(designer)
 {
     setObjectName(QStringLiteral("frmTextFields"));
     setWindowTitle(QStringLiteral("Insert/Remove Text Fields"));
@@ -246,8 +244,8 @@ void frmTextFields::addNewText(const QString &text, TextKind kind)
     const QString xs(text.size(), QLatin1Char('X'));
     const float width = newTextWidth(box.TextWidth(xs), box.TextWidth(text));
     const float height = newTextHeight(box.TextHeight(QStringLiteral("X")), box.TextHeight(text));
-    const TextCanvas canvas{m_designer.Picture2->ScaleWidth(), m_designer.HScroll1->value(),
-                            m_designer.HScroll1->maximum(), m_designer.VScroll1->value()};
+    const TextCanvas canvas{m_designer.canvasScaleWidth(), m_designer.hScrollValue(),
+                            m_designer.hScrollMax(), m_designer.vScrollValue()};
     const BoxRect first = placeNewText(reference, width, height, canvas);
     box.Move(first.left, first.top, first.width, first.height);
     box.Print(text);
@@ -303,7 +301,7 @@ void frmTextFields::done(int result)
     SaveTextItems();
 }
 
-void ShowTextFields(frmCustomReport &designer)
+void ShowTextFields(CanvasView &designer)
 {
     frmTextFields dialog(designer);
     dialog.exec();

@@ -18,13 +18,13 @@ class QRadioButton;
 
 namespace designer {
 
-class frmCustomReport;
+class CanvasView;
 
 class frmTextFields : public QDialog {
     Q_OBJECT
 public:
-    // Loads the dialog (Form_Load) over the designer window.
-    explicit frmTextFields(frmCustomReport &designer, QWidget *parent = nullptr);
+    // Loads the dialog (Form_Load) over the designer's canvas.
+    explicit frmTextFields(CanvasView &designer, QWidget *parent = nullptr);
 
     enum Mode : int { Entering = 0, Changing = 2 };
 
@@ -70,13 +70,13 @@ private:
     void addNewText(const QString &text, TextKind kind);
     void changeTextAt(int position, const QString &text, TextKind kind);
 
-    frmCustomReport &m_designer;
+    CanvasView &m_designer;
     core::collFields m_textItems;
     int m_editMode = Entering;
     bool m_activated = false; // once per showing: a message box must not reload the copy
 };
 
 // Shows the dialog modally over the designer and returns once it is closed.
-void ShowTextFields(frmCustomReport &designer);
+void ShowTextFields(CanvasView &designer);
 
 } // namespace designer

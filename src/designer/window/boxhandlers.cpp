@@ -45,7 +45,7 @@ void setButtonValue(Toolbar &bar, int number, bool pressed)
 
 void frmCustomReport::wireFieldBoxes()
 {
-    m_boxMouse = new BoxMouse(*this);
+    m_boxMouse = new BoxMouse(*this, *client, *Picture2, Pic(), *this);
     connect(HScroll1, &QScrollBar::valueChanged, this, &frmCustomReport::HScroll1_Change);
     connect(VScroll1, &QScrollBar::valueChanged, this, &frmCustomReport::VScroll1_Change);
 }

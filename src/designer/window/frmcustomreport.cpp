@@ -72,6 +72,26 @@ const core::FieldBoxSizes &frmCustomReport::boxSizes() const
     return *m_boxSizes;
 }
 
+float frmCustomReport::canvasScaleWidth() const
+{
+    return Picture2->ScaleWidth();
+}
+
+int frmCustomReport::hScrollValue() const
+{
+    return HScroll1->value();
+}
+
+int frmCustomReport::hScrollMax() const
+{
+    return HScroll1->maximum();
+}
+
+int frmCustomReport::vScrollValue() const
+{
+    return VScroll1->value();
+}
+
 void frmCustomReport::buildControls()
 {
     setWindowTitle(QStringLiteral("Marlowick - Unnamed"));

@@ -4,6 +4,8 @@
 // and the common dialog. Its variables live in a CustomReportState that
 // outlives the widgets, so closing the window and opening it again keeps them.
 #include "core/calcfieldtwips.h"
+#include "designer/canvas/boxmouse.h"
+#include "designer/canvas/canvasview.h"
 #include "designer/window/customreportstate.h"
 #include "designer/window/designermenus.h"
 #include "gui/commondialog.h"
@@ -27,7 +29,6 @@ class ReportEngine;
 
 namespace designer {
 
-class BoxMouse;
 class CustomReportRun;
 class Canvas;
 class FieldBox;
@@ -59,7 +60,9 @@ struct CustomReportServices {
 };
 CustomReportServices &customReportServices();
 
-class frmCustomReport : public QMainWindow {
+// The dialogs over the canvas see the window as a CanvasView; its box mouse
+// drives it as a BoxMouseTarget.
+class frmCustomReport : public QMainWindow, public CanvasView, public BoxMouseTarget {
     Q_OBJECT
 public:
     // Loads the window (Form_Load) over the given variables.
@@ -68,9 +71,16 @@ public:
     ~frmCustomReport() override;
 
     CustomReportState &state() { return m_state; }
-    FieldBoxArray &Pic() const { return *m_pic; }
+    FieldBoxArray &Pic() const override { return *m_pic; }
     // The boxes' sizes in cells, for CalcFieldTwips.
-    const core::FieldBoxSizes &boxSizes() const;
+    const core::FieldBoxSizes &boxSizes() const override;
+
+    // The canvas as the dialogs see it.
+    QWidget &viewOwner() override { return *this; }
+    float canvasScaleWidth() const override;
+    int hScrollValue() const override;
+    int hScrollMax() const override;
+    int vScrollValue() const override;
 
     QWidget *client; // the client area: 9660 x 6135 twips
     std::array<QMenu *, 3> Main{};
@@ -124,12 +134,14 @@ public slots:
     // The field boxes: pressing, moving over and releasing a box, drops of a
     // dragged box, the Delete key, and the scroll bars moving the boxes.
     void Pic_MouseDown(std::int16_t Index, std::int16_t Button, std::int16_t Shift, float X,
-                       float Y);
+                       float Y) override;
     void Pic_MouseMove(std::int16_t Index, std::int16_t Button, std::int16_t Shift, float X,
-                       float Y);
-    void Pic_MouseUp(std::int16_t Index, std::int16_t Button, std::int16_t Shift, float X, float Y);
-    void Picture2_DragDrop(designer::FieldBox &Source, float X, float Y);
-    void Pic_DragDrop(std::int16_t Index, designer::FieldBox &Source, float X, float Y);
+                       float Y) override;
+    void Pic_MouseUp(std::int16_t Index, std::int16_t Button, std::int16_t Shift, float X,
+                     float Y) override;
+    void Picture2_DragDrop(designer::FieldBox &Source, float X, float Y) override;
+    void Pic_DragDrop(std::int16_t Index, designer::FieldBox &Source, float X, float Y) override;
+    QPointF dragGrab() const override { return {m_state.GrabX, m_state.GrabY}; }
     void Form_KeyDown(std::int16_t &KeyCode, std::int16_t Shift);
     void HScroll1_Change();
     void VScroll1_Change();
