@@ -3,9 +3,9 @@
 #include "designer/canvas/fieldbox.h"
 #include "designer/canvas/fieldboxarray.h"
 #include "designer/layoutfiles/layoutfile.h"
+#include "designer/window/designerfixture.h"
 #include "designer/window/progresspanel.h"
 #include "designer/window/toolbar.h"
-#include "designerfixture.h"
 #include "gui/printer.h"
 
 #include <QAction>

@@ -5,7 +5,7 @@
 #include "designer/canvas/fieldbox.h"
 #include "designer/canvas/fieldboxarray.h"
 #include "designer/textfields/textplacement.h"
-#include "designerfixture.h"
+#include "designer/window/designerfixture.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,8 +4,8 @@
 #include "designer/canvas/fieldbox.h"
 #include "designer/canvas/fieldboxarray.h"
 #include "designer/fieldoptions/fieldoptionsopener.h"
+#include "designer/window/designerfixture.h"
 #include "designer/window/toolbar.h"
-#include "designerfixture.h"
 #include "gui/mousepointer.h"
 
 #include <QApplication>

@@ -1,12 +1,12 @@
 #include "designer/datafields/frmdatafields.h"
 
-#include "datafieldsfixture.h"
 #include "designer/canvas/canvas.h"
 #include "designer/canvas/fieldbox.h"
 #include "designer/canvas/fieldboxarray.h"
 #include "designer/datafields/datafieldlayout.h"
+#include "designer/datafields/datafieldsfixture.h"
 #include "designer/datafields/datafieldtree.h"
-#include "designerfixture.h"
+#include "designer/window/designerfixture.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "designerfixture.h"
+#include "designer/window/designerfixture.h"
 
 #include "core/globals.h"
 

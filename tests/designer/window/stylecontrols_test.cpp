@@ -2,8 +2,8 @@
 #include "designer/canvas/boxsurface.h"
 #include "designer/canvas/fieldbox.h"
 #include "designer/canvas/fieldboxarray.h"
+#include "designer/window/designerfixture.h"
 #include "designer/window/toolbar.h"
-#include "designerfixture.h"
 
 #include <QAction>
 #include <QFrame>

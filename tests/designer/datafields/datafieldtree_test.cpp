@@ -1,6 +1,6 @@
 #include "designer/datafields/datafieldtree.h"
 
-#include "datafieldsfixture.h"
+#include "designer/datafields/datafieldsfixture.h"
 
 #include <QStringList>
 

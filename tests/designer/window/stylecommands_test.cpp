@@ -1,7 +1,7 @@
 #include "designer/window/stylecommands.h"
 
 #include "core/globals.h"
-#include "fakeboxsurface.h"
+#include "designer/canvas/fakeboxsurface.h"
 #include "gui/commondialog.h"
 #include "gui/scriptedcommondialog.h"
 #include "gui/scriptedmessages.h"

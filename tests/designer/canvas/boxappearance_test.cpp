@@ -1,7 +1,7 @@
 #include "designer/canvas/boxappearance.h"
 
 #include "core/globals.h"
-#include "fakeboxsurface.h"
+#include "designer/canvas/fakeboxsurface.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
