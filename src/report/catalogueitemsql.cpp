@@ -1,6 +1,6 @@
-#include "report/sqlitems.h"
+#include "report/catalogueitemsql.h"
 
-#include "report/sqlpieces.h"
+#include "report/checkedsqlpieces.h"
 #include "runtime/strings.h"
 
 namespace report {

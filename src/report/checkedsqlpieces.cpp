@@ -1,4 +1,4 @@
-#include "report/sqlpieces.h"
+#include "report/checkedsqlpieces.h"
 
 #include "runtime/error.h"
 #include "runtime/strings.h"
