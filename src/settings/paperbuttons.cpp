@@ -1,4 +1,4 @@
-#include "settings/reportpapersizes.h"
+#include "settings/paperbuttons.h"
 
 #include "runtime/value.h"
 

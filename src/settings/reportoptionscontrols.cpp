@@ -1,9 +1,9 @@
-#include "settings/reportoptionsform.h"
+#include "settings/reportoptionscontrols.h"
 
 #include "runtime/error.h"
 #include "runtime/numbers.h"
 #include "runtime/value.h"
-#include "settings/reportpapersizes.h"
+#include "settings/paperbuttons.h"
 
 #include <cmath>
 #include <limits>

@@ -1,5 +1,5 @@
-#include "settings/reportoptionsform.h"
-#include "settings/reportpapersizes.h"
+#include "settings/paperbuttons.h"
+#include "settings/reportoptionscontrols.h"
 
 #include <QString>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "settings/papersizes.h"
+#include "settings/labelpapersizes.h"
 
 namespace settings {
 
