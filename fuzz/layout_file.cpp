@@ -2,7 +2,7 @@
 // again, must read clean and write the same lines.
 #include "core/collfields.h"
 #include "core/collquery.h"
-#include "designer/layoutfile.h"
+#include "designer/layoutfiles/layoutfile.h"
 #include "fuzzcheck.h"
 #include "runtime/error.h"
 

@@ -1,6 +1,6 @@
 #include "core/frmstockcodetable.h"
 #include "core/globals.h"
-#include "designer/showcustomreport.h"
+#include "designer/window/showcustomreport.h"
 
 #include <QApplication>
 

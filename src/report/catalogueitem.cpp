@@ -2,7 +2,7 @@
 
 #include "db/database.h"
 #include "db/recordset.h"
-#include "report/sqlpieces.h"
+#include "report/checkedsqlpieces.h"
 
 namespace report {
 

@@ -1,7 +1,7 @@
 #include "report/fromclause.h"
 
 #include "report/catalogueitem.h"
-#include "report/sqlpieces.h"
+#include "report/checkedsqlpieces.h"
 #include "runtime/error.h"
 
 #include <vector>

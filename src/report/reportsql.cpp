@@ -3,9 +3,9 @@
 #include "core/globals.h"
 #include "db/database.h"
 #include "report/catalogueitem.h"
+#include "report/catalogueitemsql.h"
+#include "report/checkedsqlpieces.h"
 #include "report/fromclause.h"
-#include "report/sqlitems.h"
-#include "report/sqlpieces.h"
 #include "runtime/strings.h"
 
 namespace report {

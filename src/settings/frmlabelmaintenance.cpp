@@ -2,7 +2,7 @@
 
 #include "core/formplacement.h"
 #include "core/globals.h"
-#include "settings/papersizes.h"
+#include "settings/labelpapersizes.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -7,7 +7,7 @@
 #include "runtime/error.h"
 #include "settings/frmlabelmaintenance.h"
 #include "settings/labelstylelist.h"
-#include "settings/reportpapersizes.h"
+#include "settings/paperbuttons.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 // database, paper size and label sheet of ReportOptions, edited in its
 // controls and written back only on Save.
 #include "gui/commondialog.h"
-#include "settings/reportoptionsform.h"
+#include "settings/reportoptionscontrols.h"
 
 #include <QDialog>
 #include <array>

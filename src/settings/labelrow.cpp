@@ -2,7 +2,7 @@
 
 #include "db/recordset.h"
 #include "runtime/numbers.h"
-#include "settings/papersizes.h"
+#include "settings/labelpapersizes.h"
 
 #include <cmath>
 #include <limits>

@@ -1,0 +1,82 @@
+#include "designer/layoutfiles/layoutfile.h"
+
+#include "core/globals.h"
+#include "designer/layoutfiles/layoutline.h"
+#include "runtime/files.h"
+#include "runtime/textfile.h"
+
+namespace designer {
+
+ProgramVersion programVersion()
+{
+    return ProgramVersion{1, 0, 0};
+}
+
+QStringList layoutFileLines(const core::collFields &fields, const core::collQuery &query,
+                            const core::ReportOptionsRecord &options, const ProgramVersion &version)
+{
+    QStringList lines{versionLine(version)};
+    for (const core::clssFields &field : fields)
+        lines << fieldLine(field);
+    for (const core::clssQuery &line : query)
+        lines << queryLine(line);
+    lines << optionsLine(options);
+    return lines;
+}
+
+void writeLayoutFile(const QString &path, const core::collFields &fields,
+                     const core::collQuery &query, const core::ReportOptionsRecord &options,
+                     const ProgramVersion &version)
+{
+    const QStringList lines = layoutFileLines(fields, query, options, version);
+    rt::TextFile file(path, rt::TextFile::Mode::Output);
+    for (const QString &line : lines)
+        file.PrintLine(line);
+    file.Close();
+}
+
+void writeLayoutFile(const QString &path)
+{
+    writeLayoutFile(path, *core::ReportFields, *core::CurrentQuery, core::ReportOptions);
+}
+
+LayoutContents readLayoutLines(const QStringList &lines, const core::ReportOptionsRecord &cleared)
+{
+    LayoutLineReader reader(cleared);
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        reader.read(lines[i], int(i + 1));
+    return reader.take();
+}
+
+LayoutContents readLayoutFile(const QString &path, const core::ReportOptionsRecord &cleared)
+{
+    QStringList lines;
+    qsizetype characters = 0;
+    rt::TextFile file(path, rt::TextFile::Mode::Input);
+    while (!file.Eof()) {
+        lines << file.LineInput();
+        characters += lines.constLast().size();
+    }
+    file.Close();
+    // Only line ends are missing from the lines read, and the code page has
+    // one byte a character: with nothing missing the file holds no carriage
+    // return at all. Such a file comes from an editor that ends its lines
+    // with line feeds alone, so it is read at them. In a file that has
+    // carriage returns a lone line feed stays part of its line's value.
+    if (characters == rt::FileLen(path))
+        lines = lines.join(QString()).split(u'\n');
+    return readLayoutLines(lines, cleared);
+}
+
+void applyLayout(const LayoutContents &contents)
+{
+    core::CurrentQuery->ClearAll();
+    core::ReportFields->ClearAll();
+    for (const core::clssFields &field : contents.fields)
+        core::ReportFields->Add(field);
+    for (const core::clssQuery &line : contents.query)
+        core::CurrentQuery->Add(line);
+    core::ReportOptions = contents.options;
+}
+
+} // namespace designer

@@ -1,0 +1,46 @@
+#pragma once
+// Layout files (".REP"): one report layout with its field records, query
+// lines and report options, written and read without touching any window.
+//
+// A save goes to a file beside the old one that replaces it only when every
+// line is written, so a failed save keeps the old layout whole. A read takes
+// the whole file first, so a file that cannot be read changes nothing.
+#include "core/collfields.h"
+#include "core/collquery.h"
+#include "designer/layoutfiles/layoutcontents.h"
+
+#include <QStringList>
+
+namespace designer {
+
+// The version this program writes on the first line of its layouts.
+ProgramVersion programVersion();
+
+// The lines of a layout file, without their line ends: the version line, one
+// line per field and per query line in list order, the options line last.
+QStringList layoutFileLines(const core::collFields &fields, const core::collQuery &query,
+                            const core::ReportOptionsRecord &options,
+                            const ProgramVersion &version = programVersion());
+
+// Writes the layout to path, replacing a file of that name. Raises the
+// runtime's file errors (76 path not found, 70 permission denied, ...); the
+// old file is then unchanged.
+void writeLayoutFile(const QString &path, const core::collFields &fields,
+                     const core::collQuery &query, const core::ReportOptionsRecord &options,
+                     const ProgramVersion &version = programVersion());
+// The same from the program-wide layout.
+void writeLayoutFile(const QString &path);
+
+// Reads lines as a layout file's: cleared are the report options of an
+// emptied layout, which the options lines change value by value. More than
+// 32767 field lines raise 6 (overflow), as their boxes could not be numbered.
+LayoutContents readLayoutLines(const QStringList &lines, const core::ReportOptionsRecord &cleared);
+// Reads the file at path. Raises the runtime's file errors (53 file not
+// found, ...) before anything is returned.
+LayoutContents readLayoutFile(const QString &path, const core::ReportOptionsRecord &cleared);
+
+// Makes the contents the program-wide layout: the field and query lists keep
+// their objects and get the records, and the report options are replaced.
+void applyLayout(const LayoutContents &contents);
+
+} // namespace designer

@@ -1,0 +1,61 @@
+#include "designer/textfields/textplacement.h"
+
+#include "core/globals.h"
+#include "designer/datafields/datafieldlayout.h"
+
+#include <cmath>
+
+namespace designer {
+
+PageAcross TextCanvas::across() const
+{
+    return {pageWidth(), -float(hScrollValue), float(core::GridScaleX), float(core::GridScaleY)};
+}
+
+std::int16_t newTextBoxNumber(const core::collFields &texts, const core::collFields &fields,
+                              const std::function<bool(int)> &taken)
+{
+    return lowestFreeBoxNumber(fields, [&](int n) {
+        for (const core::clssFields &t : texts)
+            if (t.Index == n)
+                return true;
+        return taken && taken(n);
+    });
+}
+
+float newTextWidth(float wX, float wT)
+{
+    const float whole = std::floor(wX);
+    return whole < wT ? whole + 1 : whole;
+}
+
+float newTextHeight(float hX, float hT)
+{
+    const float whole = std::floor(hT);
+    return whole < hX ? std::floor(hX) + 1 : std::floor(hX);
+}
+
+float editedTextWidth(float wX)
+{
+    return wholeCells(wX);
+}
+
+BoxRect placeNewText(const std::optional<BoxRect> &reference, float width, float height,
+                     const TextCanvas &canvas)
+{
+    const float firstColumn = -float(canvas.hScrollValue);
+    BoxRect b{firstColumn, -float(canvas.vScrollValue), width, height};
+    if (reference) {
+        b.top = reference->top;
+        b.left = reference->right() + 1;
+    }
+    if (b.left + b.width + float(canvas.hScrollValue) > canvas.pageWidth()) {
+        b.top += float(core::GridScaleY);
+        b.left = firstColumn;
+    }
+    if (b.top < 0)
+        b.top = 0;
+    return b;
+}
+
+} // namespace designer

@@ -1,0 +1,132 @@
+#include "designer/window/designerrunhost.h"
+
+#include "core/globals.h"
+#include "designer/canvas/canvas.h"
+#include "designer/canvas/fieldbox.h"
+#include "designer/canvas/fieldboxarray.h"
+#include "designer/preview/frmprintwindow.h"
+#include "designer/window/frmcustomreport.h"
+#include "designer/window/progresspanel.h"
+#include "gui/doevents.h"
+#include "gui/messages.h"
+
+#include <QProgressBar>
+#include <QScrollBar>
+#include <algorithm>
+#include <climits>
+
+namespace designer {
+
+namespace {
+
+// The bar counts in int; a longer run is shown full rather than wrapped.
+int barValue(long value)
+{
+    return int(std::clamp<long>(value, 0, INT_MAX));
+}
+
+constexpr int TwipsScale = 1;
+
+} // namespace
+
+double DesignerRunHost::textWidth(const core::clssFields &field, const QString &text)
+{
+    FieldBox &box = m_window.Pic()(field.Index);
+    // Measured in twips, then the box goes back to the cells the designer
+    // works in.
+    const int scale = box.ScaleMode();
+    box.setScaleMode(TwipsScale);
+    const double width = box.TextWidth(text);
+    box.setScaleMode(scale);
+    return width;
+}
+
+double DesignerRunHost::pageWidthCells()
+{
+    return double(m_window.Picture2->ScaleWidth()) + m_window.HScroll1->maximum();
+}
+
+void DesignerRunHost::showProgress(bool visible)
+{
+    m_window.Picture1->setVisible(visible);
+}
+
+void DesignerRunHost::setProgressMax(long max)
+{
+    m_window.Gauge1->setMaximum(barValue(max));
+}
+
+void DesignerRunHost::setProgressValue(long value)
+{
+    m_window.Gauge1->setValue(barValue(value));
+}
+
+void DesignerRunHost::yieldToEvents()
+{
+    gui::DoEvents();
+}
+
+std::optional<QString> DesignerRunHost::saveFileName(const report::SaveDialogRequest &request)
+{
+    gui::CommonDialog &dialog = m_window.CM1;
+    dialog.setFilter(request.Filter);
+    dialog.setDialogTitle(request.DialogTitle);
+    dialog.setFileName(request.FileName);
+    dialog.setDefaultExt(request.DefaultExt);
+    try {
+        if (!dialog.ShowSaveUnlessCancelled())
+            return std::nullopt;
+    } catch (const std::exception &error) {
+        // Only a cancel is expected; any other failure of the dialog is
+        // shown and, like a cancel, starts no run.
+        message(QString::fromLocal8Bit(error.what()));
+        return std::nullopt;
+    }
+    // Kept as chosen: letter case tells files and folders apart here, so an
+    // upper-cased path could name a folder that does not exist.
+    return dialog.FileName();
+}
+
+void DesignerRunHost::message(const QString &text)
+{
+    gui::MsgBox(text);
+}
+
+const core::FieldBoxSizes *DesignerRunHost::boxSizes()
+{
+    return &m_window.boxSizes();
+}
+
+void DesignerRunHost::showPreview(const QString &fileName)
+{
+    frmPrintWindow::ShowPrintWindow(&m_window, fileName);
+}
+
+CustomReportRun::CustomReportRun(frmCustomReport &window)
+    : m_window(window), m_host(window), m_engine(m_host)
+{
+}
+
+void CustomReportRun::ProcessReport(const QString &Flag)
+{
+    CustomReportState &state = m_window.state();
+    m_engine.CancelRequested = state.CancelRequested;
+    if (state.ReportDb)
+        m_engine.ReportDb = state.ReportDb;
+    m_engine.ProcessReport(Flag);
+    state.CancelRequested = m_engine.CancelRequested;
+    state.ReportDb = m_engine.ReportDb;
+    state.FontNames = m_engine.Fonts.FontNames;
+    state.FontCount = m_engine.Fonts.FontCount;
+    state.LabelRow = m_engine.Labels.LabelRow;
+    state.LabelColumn = m_engine.Labels.LabelColumn;
+    state.ReportRecordCount = m_engine.ReportRecordCount;
+}
+
+void CustomReportRun::requestCancel()
+{
+    m_engine.CanRptCmd_Click();
+    m_window.state().CancelRequested = true;
+}
+
+} // namespace designer
