@@ -2,7 +2,6 @@
 
 #include "db/database.h"
 #include "db/recordset.h"
-#include "runtime/error.h"
 #include "runtime/numbers.h"
 #include "runtime/value.h"
 
@@ -24,14 +23,10 @@ QString textOf(const rt::Value &value)
 // it does not fit the Integer range, which no field code reaches.
 std::int16_t leadingInteger(const QString &text)
 {
-    try {
-        const double number = rt::roundHalfEven(rt::Val(text));
-        if (number < -32768 || number > 32767)
-            return 0;
-        return std::int16_t(number);
-    } catch (const rt::RuntimeError &) {
+    const double number = rt::roundHalfEven(rt::ValInRange(text).value_or(0));
+    if (number < -32768 || number > 32767)
         return 0;
-    }
+    return std::int16_t(number);
 }
 
 } // namespace
@@ -84,11 +79,7 @@ SpecialField specialFieldFor(int code)
 
 QString leafKeyForId(const QString &idText)
 {
-    double id = 0;
-    try {
-        id = rt::Val(idText);
-    } catch (const rt::RuntimeError &) {
-    }
+    const double id = rt::ValInRange(idText).value_or(0);
     return QStringLiteral("C") + rt::Str(id).trimmed();
 }
 
