@@ -1,15 +1,14 @@
 // The layout file reader on any bytes; then what it read, written and read
 // again, must read clean and write the same lines.
-#include "core/collfields.h"
-#include "core/collquery.h"
-#include "designer/layoutfiles/layoutfile.h"
 #include "fuzzcheck.h"
+#include "model/collfields.h"
+#include "model/collquery.h"
+#include "model/layoutfile.h"
 #include "runtime/error.h"
-
 
 namespace {
 
-QStringList linesOf(const designer::LayoutContents &contents)
+QStringList linesOf(const model::LayoutContents &contents)
 {
     core::collFields fields;
     core::collQuery query;
@@ -17,7 +16,7 @@ QStringList linesOf(const designer::LayoutContents &contents)
         fields.Add(field);
     for (const core::clssQuery &line : contents.query)
         query.Add(line);
-    return designer::layoutFileLines(fields, query, contents.options);
+    return model::layoutFileLines(fields, query, contents.options);
 }
 
 } // namespace
@@ -28,14 +27,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!fuzz::writeScratchFile(path, data, size))
         return 0;
     const core::ReportOptionsRecord cleared;
-    designer::LayoutContents contents;
+    model::LayoutContents contents;
     try {
-        contents = designer::readLayoutFile(path, cleared);
+        contents = model::readLayoutFile(path, cleared);
     } catch (const rt::RuntimeError &) {
         return 0; // refused as a whole, as too many fields are
     }
     const QStringList written = linesOf(contents);
-    const designer::LayoutContents again = designer::readLayoutLines(written, cleared);
+    const model::LayoutContents again = model::readLayoutLines(written, cleared);
     // A value may hold a line feed read from a damaged file; the reader names
     // such a line, though it reads it whole.
     const bool lineFeeds = written.join(QString()).contains(u'\n');

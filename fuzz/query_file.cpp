@@ -1,10 +1,9 @@
 // The query file reader on any bytes; then what it read, written and read
 // again, must read clean and write the same lines.
-#include "core/collquery.h"
 #include "fuzzcheck.h"
+#include "model/collquery.h"
+#include "model/queryfile.h"
 #include "runtime/error.h"
-#include "settings/queryfile.h"
-
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -13,15 +12,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     core::collQuery query;
     try {
-        settings::readQueryFile(path, query);
+        model::readQueryFile(path, query);
     } catch (const rt::RuntimeError &) {
         return 0;
     }
-    const QStringList written = settings::queryFileLines(query);
+    const QStringList written = model::queryFileLines(query);
     core::collQuery again;
-    const QStringList problems = settings::appendQueryFileLines(written, again);
+    const QStringList problems = model::appendQueryFileLines(written, again);
     fuzz::check(problems.isEmpty(), "a written query reads with problems");
     fuzz::check(again.Count() == query.Count(), "query line count");
-    fuzz::check(settings::queryFileLines(again) == written, "a written query writes the same");
+    fuzz::check(model::queryFileLines(again) == written, "a written query writes the same");
     return 0;
 }

@@ -1,6 +1,6 @@
 #include "stockreport.h"
 
-#include "core/globals.h"
+#include "model/globals.h"
 #include "stockdatabase.h"
 
 namespace bench {

@@ -1,9 +1,9 @@
 #pragma once
 // The benchmark's report over a stock database: its layout, query and
 // options, and a run host that needs no window.
-#include "core/collfields.h"
-#include "core/collquery.h"
-#include "core/reportoptions.h"
+#include "model/collfields.h"
+#include "model/collquery.h"
+#include "model/reportoptions.h"
 #include "report/runhost.h"
 
 #include <QString>

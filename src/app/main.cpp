@@ -1,6 +1,6 @@
 #include "core/frmstockcodetable.h"
-#include "core/globals.h"
 #include "designer/window/showcustomreport.h"
+#include "model/globals.h"
 
 #include <QApplication>
 

@@ -1,9 +1,9 @@
 #include "core/errorhandler.h"
 
 #include "core/errorlog.h"
-#include "core/globals.h"
 #include "gui/beep.h"
 #include "gui/messages.h"
+#include "model/globals.h"
 #include "runtime/dates.h"
 
 #include <chrono>

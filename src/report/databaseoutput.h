@@ -2,7 +2,7 @@
 // The database output of a report run: a new database file holding one table
 // with a text column for each data field of the layout, and one row per
 // record appended to it.
-#include "core/collfields.h"
+#include "model/collfields.h"
 #include "report/runhost.h"
 
 #include <QString>

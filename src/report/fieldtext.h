@@ -1,7 +1,7 @@
 #pragma once
 // What a field shows in one section of a report: its value in a detail line
 // or heading, underscores or a total in a total line.
-#include "core/clssfields.h"
+#include "model/clssfields.h"
 #include "report/section.h"
 
 #include <QString>

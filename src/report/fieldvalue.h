@@ -1,7 +1,7 @@
 #pragma once
 // The text a report prints for one layout field on the current record, with
 // the field's running totals and its previous and current values.
-#include "core/clssfields.h"
+#include "model/clssfields.h"
 #include "report/catalogueitem.h"
 
 #include <QString>

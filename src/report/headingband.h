@@ -1,7 +1,7 @@
 #pragma once
 // The page-heading band of a sorted layout: positions 1 to the last field
 // that is a page-heading text or a special field; the rest is the detail band.
-#include "core/collfields.h"
+#include "model/collfields.h"
 
 #include <cstdint>
 

@@ -1,5 +1,5 @@
 // Layout lines to output lines and pages, and the page heading.
-#include "core/clssfields.h"
+#include "model/clssfields.h"
 #include "report/fieldtext.h"
 #include "report/pagelimits.h"
 #include "report/reportengine.h"

@@ -1,10 +1,10 @@
 // The program's printer as a print surface: the printer object of the GUI
 // layer, printing to the machine's printer or to a PDF file.
-#include "core/globals.h"
 #include "gui/printer.h"
 #include "gui/printerfonts.h"
 #include "gui/printerpage.h"
 #include "gui/printtarget.h"
+#include "model/globals.h"
 #include "report/printsurface.h"
 
 namespace report {

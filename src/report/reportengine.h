@@ -4,9 +4,9 @@
 // lines, steps the layout's lines into output lines and pages, and hands
 // every field to the writer of the output. It reaches its window only
 // through RunHost.
-#include "core/collfields.h"
-#include "core/collquery.h"
-#include "core/reportoptions.h"
+#include "model/collfields.h"
+#include "model/collquery.h"
+#include "model/reportoptions.h"
 #include "report/catalogueitem.h"
 #include "report/fieldvalue.h"
 #include "report/reportwriter.h"

@@ -1,5 +1,5 @@
 // The run around the passes: output preparation, totals reset and close.
-#include "core/globals.h"
+#include "model/globals.h"
 #include "report/reportengine.h"
 #include "report/sortfields.h"
 #include "report/writers/mergewriter.h"

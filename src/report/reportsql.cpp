@@ -1,7 +1,7 @@
 #include "report/reportsql.h"
 
-#include "core/globals.h"
 #include "db/database.h"
+#include "model/globals.h"
 #include "report/catalogueitem.h"
 #include "report/catalogueitemsql.h"
 #include "report/checkedsqlpieces.h"

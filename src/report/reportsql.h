@@ -1,8 +1,8 @@
 #pragma once
 // The single SQL statement a report is printed from, built from the layout's
 // fields, the query lines and the catalogue of the report database.
-#include "core/collfields.h"
-#include "core/collquery.h"
+#include "model/collfields.h"
+#include "model/collquery.h"
 
 #include <QString>
 #include <memory>

@@ -3,8 +3,8 @@
 // layout's lines, breaks pages and groups, and tells the writer of its output
 // code what each of those moments puts into the output; every output code
 // has one writer, chosen once when the run prepares its output.
-#include "core/collfields.h"
-#include "core/reportoptions.h"
+#include "model/collfields.h"
+#include "model/reportoptions.h"
 #include "report/richtextprologue.h"
 #include "report/runhost.h"
 #include "report/runvalues.h"

@@ -2,7 +2,7 @@
 // The body of a Rich Text report besides the field groups: line ends,
 // row steps, page breaks, the label sheet's table rows and the close-out.
 // Each is written as a line of its own unless said otherwise.
-#include "core/reportoptions.h"
+#include "model/reportoptions.h"
 
 #include <QString>
 #include <vector>

@@ -3,8 +3,8 @@
 // and style, then the text placed on the row with tabs. Word processors and
 // the preview both show the document's default tab stops, so positions are
 // reached by tabs rather than by absolute placement.
-#include "core/collfields.h"
-#include "core/reportoptions.h"
+#include "model/collfields.h"
+#include "model/reportoptions.h"
 #include "report/richtextprologue.h"
 
 #include <QString>

@@ -1,9 +1,9 @@
 #pragma once
 // The head of a Rich Text report: font table, colour table, document
 // information, paper and paragraph numbering, each a line of its own.
-#include "core/calcfieldtwips.h"
-#include "core/collfields.h"
-#include "core/reportoptions.h"
+#include "model/calcfieldtwips.h"
+#include "model/collfields.h"
+#include "model/reportoptions.h"
 
 #include <QDateTime>
 #include <QString>

@@ -2,9 +2,9 @@
 // What a report run needs of the window that starts it. The designer
 // implements it over its canvas, progress panel and common dialog; tests
 // implement it without any window.
-#include "core/calcfieldtwips.h"
-#include "core/clssfields.h"
 #include "gui/messages.h"
+#include "model/calcfieldtwips.h"
+#include "model/clssfields.h"
 #include "report/printsurface.h"
 #include "report/yieldpace.h"
 

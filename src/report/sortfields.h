@@ -1,6 +1,6 @@
 #pragma once
 // Puts a layout's fields in reading order: by line, then by column.
-#include "core/collfields.h"
+#include "model/collfields.h"
 
 namespace report {
 

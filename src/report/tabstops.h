@@ -1,7 +1,7 @@
 #pragma once
 // The screen preview places fields on the document's default tab stops, every
 // half inch, so each field's start is moved up to the next stop.
-#include "core/collfields.h"
+#include "model/collfields.h"
 
 namespace report {
 

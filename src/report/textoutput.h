@@ -2,7 +2,7 @@
 // The texts of the text file and the merge files: fixed columns for the
 // text file, quoted values for the comma-separated and Word merge files, and
 // the field-end and record-end pairs of the WordPerfect merge file.
-#include "core/collfields.h"
+#include "model/collfields.h"
 
 #include <QString>
 

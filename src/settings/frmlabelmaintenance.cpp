@@ -1,7 +1,7 @@
 #include "settings/frmlabelmaintenance.h"
 
 #include "core/formplacement.h"
-#include "core/globals.h"
+#include "model/globals.h"
 #include "settings/labelpapersizes.h"
 
 #include <QComboBox>

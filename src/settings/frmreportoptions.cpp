@@ -1,9 +1,9 @@
 #include "settings/frmreportoptions.h"
 
 #include "core/formplacement.h"
-#include "core/globals.h"
 #include "core/keyfilters.h"
 #include "gui/messages.h"
+#include "model/globals.h"
 #include "runtime/error.h"
 #include "settings/frmlabelmaintenance.h"
 #include "settings/labelstylelist.h"

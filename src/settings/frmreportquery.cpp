@@ -1,13 +1,13 @@
 #include "settings/frmreportquery.h"
 
 #include "core/formplacement.h"
-#include "core/globals.h"
 #include "db/database.h"
 #include "gui/messages.h"
+#include "model/globals.h"
+#include "model/queryfile.h"
 #include "runtime/error.h"
 #include "runtime/strings.h"
 #include "settings/querycatalogue.h"
-#include "settings/queryfile.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -50,7 +50,7 @@ QPushButton *makeButton(const QString &caption, QWidget *parent, const QRect &wh
 QString upperCasedName(const QString &chosen)
 {
     const QFileInfo info(chosen);
-    const QString name = queryFileName(info.fileName());
+    const QString name = model::queryFileName(info.fileName());
     const qsizetype cut = chosen.size() - info.fileName().size();
     return chosen.left(cut) + name;
 }
@@ -402,12 +402,12 @@ void frmReportQuery::SFileCmd_Click()
     if (!CM1.ShowSaveUnlessCancelled())
         return;
     const QString path = upperCasedName(CM1.FileName());
-    if (!hasQueryFileEnding(path)) {
-        gui::MsgBox(QString::fromLatin1(QueryFileEndingMessage));
+    if (!model::hasQueryFileEnding(path)) {
+        gui::MsgBox(QString::fromLatin1(model::QueryFileEndingMessage));
         return;
     }
     try {
-        writeQueryFile(path, *m_editQuery);
+        model::writeQueryFile(path, *m_editQuery);
     } catch (const rt::RuntimeError &error) {
         showError(QStringLiteral("The query could not be saved to %1.").arg(path), error);
     }
@@ -427,12 +427,12 @@ void frmReportQuery::LFileCmd_Click()
     if (!QFileInfo(path).isFile())
         path = CM1.FileName();
     if (!QFileInfo(path).isFile()) {
-        gui::MsgBox(QString::fromLatin1(QueryFileMissingMessage));
+        gui::MsgBox(QString::fromLatin1(model::QueryFileMissingMessage));
         return;
     }
     QStringList problems;
     try {
-        problems = readQueryFile(path, *m_editQuery);
+        problems = model::readQueryFile(path, *m_editQuery);
     } catch (const rt::RuntimeError &error) {
         showError(QStringLiteral("The query file %1 could not be read.").arg(path), error);
         return;

@@ -4,8 +4,8 @@
 // from query files. It works on CurrentQuery's own object, so changes take
 // effect at once, until a line is moved: from then on it works on a new
 // collection that becomes CurrentQuery only on "&Save".
-#include "core/collquery.h"
 #include "gui/commondialog.h"
+#include "model/collquery.h"
 #include "settings/querylines.h"
 
 #include <QDialog>

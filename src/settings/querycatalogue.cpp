@@ -1,8 +1,8 @@
 #include "settings/querycatalogue.h"
 
-#include "core/layouttext.h"
 #include "db/database.h"
 #include "db/recordset.h"
+#include "model/layouttext.h"
 #include "runtime/error.h"
 #include "runtime/numbers.h"
 #include "runtime/value.h"

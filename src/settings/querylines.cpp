@@ -1,6 +1,6 @@
 #include "settings/querylines.h"
 
-#include "core/layouttext.h"
+#include "model/layouttext.h"
 #include "runtime/strings.h"
 
 #include <QRegularExpression>

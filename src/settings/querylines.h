@@ -2,7 +2,7 @@
 // The editing rules of the record query builder, apart from its widgets:
 // the list's display lines, the checks before a line is stored, adding,
 // replacing and moving lines, and how a stored line fills the entry boxes.
-#include "core/collquery.h"
+#include "model/collquery.h"
 
 #include <QString>
 #include <QStringList>

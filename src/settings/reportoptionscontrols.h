@@ -2,7 +2,7 @@
 // The report options dialog's controls as plain values, and the two copies
 // between them and the options record: into the controls when the dialog
 // loads, back into the record on Save.
-#include "core/reportoptions.h"
+#include "model/reportoptions.h"
 
 #include <QString>
 #include <array>

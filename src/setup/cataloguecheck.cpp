@@ -1,7 +1,7 @@
 #include "setup/cataloguecheck.h"
 
-#include "core/globals.h"
 #include "gui/messages.h"
+#include "model/globals.h"
 #include "runtime/error.h"
 #include "runtime/files.h"
 #include "setup/asktablefields.h"

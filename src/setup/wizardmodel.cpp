@@ -1,6 +1,6 @@
 #include "setup/wizardmodel.h"
 
-#include "core/globals.h"
+#include "model/globals.h"
 #include "setup/wizardlists.h"
 
 namespace setup {

@@ -1,10 +1,10 @@
 #include "core/errorhandler.h"
 
 #include "core/errorlog.h"
-#include "core/globals.h"
 #include "db/database.h"
 #include "gui/beep.h"
 #include "gui/scriptedmessages.h"
+#include "model/globals.h"
 #include "runtime/dates.h"
 #include "runtime/textfile.h"
 

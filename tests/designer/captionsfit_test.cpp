@@ -1,13 +1,13 @@
 // Every window and dialog of the program, opened as the user meets it, shows
 // each of its captions whole with the fonts of this platform.
 #include "core/frmstockcodetable.h"
-#include "core/globals.h"
 #include "designer/datafields/frmdatafields.h"
 #include "designer/fieldoptions/frmfieldoptions.h"
 #include "designer/preview/frmprintwindow.h"
 #include "designer/textfields/frmtextfields.h"
 #include "designer/window/designerfixture.h"
 #include "designer/window/progresspanel.h"
+#include "model/globals.h"
 #include "settings/frmlabelmaintenance.h"
 #include "settings/frmreportoptions.h"
 #include "settings/frmreportquery.h"

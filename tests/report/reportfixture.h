@@ -1,8 +1,8 @@
 #pragma once
 // A report database made inside the test: the catalogue tables and whatever
 // user tables a test writes, every row inserted by SQL.
-#include "core/globals.h"
 #include "db/database.h"
+#include "model/globals.h"
 #include "runtime/error.h"
 
 #include <QString>

@@ -1,5 +1,5 @@
-#include "core/globals.h"
 #include "db/recordset.h"
+#include "model/globals.h"
 #include "report/reportsql.h"
 #include "reportfixture.h"
 

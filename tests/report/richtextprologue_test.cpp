@@ -2,7 +2,7 @@
 
 #include "../support/error_number.h"
 #include "../support/tempfolder.h"
-#include "core/globals.h"
+#include "model/globals.h"
 #include "runtime/dates.h"
 #include "runtime/textfile.h"
 

@@ -1,6 +1,6 @@
 #include "report/tabstops.h"
 
-#include "core/globals.h"
+#include "model/globals.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "core/globals.h"
 #include "gui/scriptedmessages.h"
 #include "labelfixture.h"
+#include "model/globals.h"
 #include "settings/frmlabelmaintenance.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
-#include "core/globals.h"
 #include "gui/beep.h"
 #include "gui/scriptedcommondialog.h"
 #include "gui/scriptedmessages.h"
 #include "labelfixture.h"
+#include "model/globals.h"
 #include "settings/frmreportoptions.h"
 #include "support/listtexts.h"
 

@@ -1,10 +1,10 @@
 #include "settings/frmreportquery.h"
 
-#include "core/globals.h"
 #include "gui/scriptedcommondialog.h"
 #include "gui/scriptedmessages.h"
+#include "model/globals.h"
+#include "model/queryfile.h"
 #include "queryfixture.h"
-#include "settings/queryfile.h"
 #include "support/listtexts.h"
 
 #include <QComboBox>
@@ -190,7 +190,7 @@ TEST_F(ReportQueryDialog, SaveAndLoadGoThroughTheFileDialog)
     dialogs->queueFile(folder + "mine.qry");
     dialogs->queueCancel();
     f->SFileCmd_Click();
-    EXPECT_EQ(messages->texts(), std::vector<QString>{QueryFileEndingMessage});
+    EXPECT_EQ(messages->texts(), std::vector<QString>{model::QueryFileEndingMessage});
     f->SFileCmd_Click();
     EXPECT_TRUE(QFile::exists(folder + "MINE.QRY"));
     f->SFileCmd_Click(); // cancelled: nothing
@@ -202,7 +202,7 @@ TEST_F(ReportQueryDialog, SaveAndLoadGoThroughTheFileDialog)
     EXPECT_EQ(items(f->Formulas), (QStringList{"City = 'Leeds'", "AND City = 'Leeds'"}));
     EXPECT_EQ(core::CurrentQuery->Item(2), (core::clssQuery{" 2", 4, "=", "Leeds", "AND", "City"}));
     f->LFileCmd_Click();
-    EXPECT_EQ(messages->texts().back(), QueryFileMissingMessage);
+    EXPECT_EQ(messages->texts().back(), model::QueryFileMissingMessage);
     EXPECT_EQ(core::CurrentQuery->Count(), 2);
 }
 

@@ -2,9 +2,9 @@
 // A report database in a temporary folder with a small "Report - Index",
 // named by the report options as the report database; rows go in as SQL
 // values "ID, Table, Text, Default Length, Numeric".
-#include "core/globals.h"
 #include "db/database.h"
 #include "db/tabledef.h"
+#include "model/globals.h"
 
 #include <QString>
 #include <QTemporaryDir>

@@ -1,10 +1,10 @@
 // The sample database ships configured: its catalogue must be what the wizard
 // writes for the answers below, so that the shipped rows follow the wizard when
 // it changes, and every row must point at a real column of the sample.
-#include "core/globals.h"
 #include "db/database.h"
 #include "db/recordset.h"
 #include "gui/scriptedmessages.h"
+#include "model/globals.h"
 #include "setup/catalogtables.h"
 #include "setup/cataloguecheck.h"
 #include "setup/scriptedwizard.h"

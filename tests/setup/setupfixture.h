@@ -2,9 +2,9 @@
 // A report database in a temporary folder with user tables made for one test,
 // named by the report options as the check and the wizard expect, and the
 // catalogue rows read back as one line of text each.
-#include "core/globals.h"
 #include "db/database.h"
 #include "db/recordset.h"
+#include "model/globals.h"
 #include "setup/catalogtables.h"
 #include "setup/cataloguecheck.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // A layout field placed on the page: the few members a run reads to print
 // it, the rest left at their defaults for each test to set as it needs.
-#include "core/clssfields.h"
+#include "model/clssfields.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "designer/canvas/boxappearance.h"
 
-#include "core/globals.h"
 #include "designer/canvas/boxsurface.h"
+#include "model/globals.h"
 #include "runtime/palette.h"
 #include "runtime/strings.h"
 

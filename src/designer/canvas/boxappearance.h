@@ -3,7 +3,7 @@
 // of a tall font into two lines, the width from the field's length in
 // characters, the height in whole lines, and the caption placed by the
 // field's alignment. Each operation on a box applies the steps it needs.
-#include "core/clssfields.h"
+#include "model/clssfields.h"
 
 #include <QColor>
 

@@ -2,9 +2,9 @@
 // The rules of pressing, dragging, dropping and resizing field boxes, kept
 // apart from the widgets so they can be checked on plain values. Positions
 // are in cells: columns across, lines down.
-#include "core/clssfields.h"
-#include "core/collfields.h"
 #include "gui/mousepointer.h"
+#include "model/clssfields.h"
+#include "model/collfields.h"
 
 #include <QString>
 #include <cstdint>

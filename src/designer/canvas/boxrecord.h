@@ -3,7 +3,7 @@
 // whose Index is the box's number. Positions and box numbers part company
 // after inserts, deletions and report runs, so a box number is never taken
 // as a position.
-#include "core/collfields.h"
+#include "model/collfields.h"
 
 namespace designer {
 

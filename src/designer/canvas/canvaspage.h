@@ -2,7 +2,7 @@
 // The canvas's size and inner scale for the page of the report options, or
 // for one label of a label report, and the scroll ranges that reach the
 // page's right and bottom edges. Sizes in character cells.
-#include "core/reportoptions.h"
+#include "model/reportoptions.h"
 
 #include <optional>
 

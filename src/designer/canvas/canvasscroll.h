@@ -2,7 +2,7 @@
 // Scrolling the canvas moves the field boxes, not the canvas: each box shows
 // at its record's page position minus the scroll value. The records keep
 // their page positions.
-#include "core/collfields.h"
+#include "model/collfields.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 // their sizes, the canvas's visible width and the scroll bars' place over the
 // page. The designer window implements it, so the dialogs work on the canvas
 // without reaching into the window's widgets.
-#include "core/calcfieldtwips.h"
+#include "model/calcfieldtwips.h"
 
 class QWidget;
 

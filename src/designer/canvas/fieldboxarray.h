@@ -3,7 +3,7 @@
 // never a field; elements are created by number from the template (hidden)
 // and destroyed by number. Creating one that exists, or reaching one that
 // does not, is an error.
-#include "core/calcfieldtwips.h"
+#include "model/calcfieldtwips.h"
 
 #include <map>
 

@@ -4,7 +4,7 @@
 // placed at the record's page line and column, dressed from the record and
 // shown. The font is not fitted to two lines: a tall font gives a box of as
 // many lines as it needs.
-#include "core/clssfields.h"
+#include "model/clssfields.h"
 
 namespace designer {
 

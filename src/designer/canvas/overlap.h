@@ -4,7 +4,7 @@
 // line when it would pass the page's right edge, until a whole pass over the
 // other boxes moves nothing. Positions are the boxes' window positions; the
 // page edge is tested on page positions, scroll included.
-#include "core/collfields.h"
+#include "model/collfields.h"
 
 #include <functional>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "designer/datafields/datafieldlayout.h"
 
-#include "core/globals.h"
+#include "model/globals.h"
 
 #include <cmath>
 

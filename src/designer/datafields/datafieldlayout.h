@@ -2,7 +2,7 @@
 // The rules by which the data-field dialog adds a field to the layout and
 // takes it off again, over the field list alone: which box number a new
 // field gets, where its box goes and what its record holds.
-#include "core/collfields.h"
+#include "model/collfields.h"
 
 #include <functional>
 #include <optional>

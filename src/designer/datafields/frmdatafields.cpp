@@ -1,8 +1,6 @@
 #include "designer/datafields/frmdatafields.h"
 
-#include "core/calcfieldtwips.h"
 #include "core/formplacement.h"
-#include "core/globals.h"
 #include "db/database.h"
 #include "designer/canvas/canvasview.h"
 #include "designer/canvas/fieldbox.h"
@@ -12,6 +10,8 @@
 #include "designer/datafields/datafieldlayout.h"
 #include "designer/datafields/datafieldtree.h"
 #include "gui/messages.h"
+#include "model/calcfieldtwips.h"
+#include "model/globals.h"
 #include "runtime/error.h"
 #include "runtime/palette.h"
 

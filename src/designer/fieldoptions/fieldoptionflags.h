@@ -2,7 +2,7 @@
 // The eight sorting, totalling and suppression flags of one field, and which
 // sort levels the other fields of the layout hold, so that no level goes to
 // a second field.
-#include "core/collfields.h"
+#include "model/collfields.h"
 
 #include <array>
 

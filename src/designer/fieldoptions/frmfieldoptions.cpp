@@ -1,9 +1,9 @@
 #include "designer/fieldoptions/frmfieldoptions.h"
 
 #include "core/formplacement.h"
-#include "core/globals.h"
 #include "designer/canvas/windowcells.h"
 #include "designer/fieldoptions/fieldoptionflags.h"
+#include "model/globals.h"
 
 #include <QCheckBox>
 #include <QFrame>

@@ -1,13 +1,13 @@
 #include "designer/preview/frmprintwindow.h"
 
 #include "core/formplacement.h"
-#include "core/globals.h"
 #include "gui/messages.h"
 #include "gui/printerpage.h"
 #include "gui/printtarget.h"
 #include "gui/richtext/richtextloader.h"
 #include "gui/richtext/richtextreader.h"
 #include "gui/twips.h"
+#include "model/globals.h"
 #include "runtime/error.h"
 
 #include <QAction>

@@ -1,7 +1,6 @@
 #include "designer/textfields/frmtextfields.h"
 
 #include "core/formplacement.h"
-#include "core/globals.h"
 #include "designer/canvas/boxappearance.h"
 #include "designer/canvas/canvasview.h"
 #include "designer/canvas/fieldbox.h"
@@ -9,6 +8,7 @@
 #include "designer/canvas/windowcells.h"
 #include "designer/textfields/textplacement.h"
 #include "gui/messages.h"
+#include "model/globals.h"
 
 #include <QEvent>
 #include <QFrame>

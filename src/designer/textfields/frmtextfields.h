@@ -3,8 +3,8 @@
 // layout. It works on its own copy of the text records, while the boxes on
 // the designer's canvas change at once; the copy goes back into
 // core::ReportFields after every deletion and when the dialog closes.
-#include "core/collfields.h"
 #include "designer/textfields/textitems.h"
+#include "model/collfields.h"
 
 #include <QDialog>
 #include <array>

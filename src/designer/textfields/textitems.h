@@ -3,7 +3,7 @@
 // from the field list when the dialog opens, changed in place while it is
 // shown, and written back behind the data fields. Texts are the records
 // whose code is below 1: normal texts (0) and page-heading texts (-1).
-#include "core/collfields.h"
+#include "model/collfields.h"
 
 #include <QString>
 

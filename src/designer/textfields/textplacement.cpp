@@ -1,7 +1,7 @@
 #include "designer/textfields/textplacement.h"
 
-#include "core/globals.h"
 #include "designer/datafields/datafieldlayout.h"
+#include "model/globals.h"
 
 #include <cmath>
 

@@ -4,8 +4,8 @@
 // (or at the page's first column and line) and wrapped to the next line at
 // the page's right edge; the overlap rule of data fields then pushes it clear.
 // Positions are canvas (window) positions in cells unless named page ones.
-#include "core/collfields.h"
 #include "designer/canvas/overlap.h"
+#include "model/collfields.h"
 
 #include <functional>
 #include <optional>

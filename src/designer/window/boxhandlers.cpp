@@ -4,7 +4,6 @@
 // clear of the others.
 #include "designer/window/frmcustomreport.h"
 
-#include "core/globals.h"
 #include "designer/canvas/boxdrag.h"
 #include "designer/canvas/boxmouse.h"
 #include "designer/canvas/canvas.h"
@@ -16,6 +15,7 @@
 #include "designer/fieldoptions/fieldoptionsopener.h"
 #include "designer/window/toolbar.h"
 #include "gui/mousepointer.h"
+#include "model/globals.h"
 
 #include <QGuiApplication>
 #include <QScrollBar>

@@ -1,6 +1,5 @@
 #include "designer/window/designerrunhost.h"
 
-#include "core/globals.h"
 #include "designer/canvas/canvas.h"
 #include "designer/canvas/fieldbox.h"
 #include "designer/canvas/fieldboxarray.h"
@@ -9,6 +8,7 @@
 #include "designer/window/progresspanel.h"
 #include "gui/doevents.h"
 #include "gui/messages.h"
+#include "model/globals.h"
 
 #include <QProgressBar>
 #include <QScrollBar>

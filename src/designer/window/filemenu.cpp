@@ -3,18 +3,18 @@
 // set-up, and turning the page.
 #include "designer/window/frmcustomreport.h"
 
-#include "core/globals.h"
 #include "designer/canvas/canvas.h"
 #include "designer/canvas/fieldboxarray.h"
 #include "designer/canvas/openedfieldbox.h"
 #include "designer/layoutfiles/layoutcommands.h"
 #include "designer/layoutfiles/layoutdialogs.h"
-#include "designer/layoutfiles/layoutfile.h"
-#include "designer/layoutfiles/newlayoutoptions.h"
 #include "designer/window/progresspanel.h"
 #include "designer/window/toolbar.h"
 #include "gui/messages.h"
 #include "gui/printer.h"
+#include "model/globals.h"
+#include "model/layoutfile.h"
+#include "model/newlayoutoptions.h"
 #include "runtime/error.h"
 
 #include <QAction>
@@ -90,7 +90,7 @@ void frmCustomReport::saveLayoutUnderNewName()
 bool frmCustomReport::SaveReportLayout(const QString &FileName)
 {
     try {
-        writeLayoutFile(FileName);
+        model::writeLayoutFile(FileName);
     } catch (const rt::RuntimeError &error) {
         gui::MsgBox(layoutNotSavedMessage(FileName, reasonOf(error)),
                     gui::vbOKOnly + gui::vbCritical);
@@ -123,10 +123,10 @@ void frmCustomReport::OpenReportLayout(const QString &FileName)
     // The whole file is read before the designer is emptied, so a file that
     // cannot be read, or a damaged one the user does not want, costs nothing.
     core::ReportOptionsRecord cleared = core::ReportOptions;
-    resetLayoutOptions(cleared, core::AppPath);
-    LayoutContents contents;
+    model::resetLayoutOptions(cleared, core::AppPath);
+    model::LayoutContents contents;
     try {
-        contents = readLayoutFile(FileName, cleared);
+        contents = model::readLayoutFile(FileName, cleared);
     } catch (const rt::RuntimeError &error) {
         gui::MsgBox(unreadableLayoutMessage(FileName, reasonOf(error)),
                     gui::vbOKOnly + gui::vbExclamation);
@@ -139,7 +139,7 @@ void frmCustomReport::OpenReportLayout(const QString &FileName)
 
     NewReportLayout();
     m_state.LayoutFileName = FileName;
-    applyLayout(contents);
+    model::applyLayout(contents);
     for (const core::clssFields &field : *core::ReportFields)
         makeOpenedFieldBox(Pic(), field);
     if (contents.orientationButton == 1)

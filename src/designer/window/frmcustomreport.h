@@ -3,12 +3,12 @@
 // with its field boxes and scroll bars, the progress panel of a report run
 // and the common dialog. Its variables live in a CustomReportState that
 // outlives the widgets, so closing the window and opening it again keeps them.
-#include "core/calcfieldtwips.h"
 #include "designer/canvas/boxmouse.h"
 #include "designer/canvas/canvasview.h"
 #include "designer/window/customreportstate.h"
 #include "designer/window/designermenus.h"
 #include "gui/commondialog.h"
+#include "model/calcfieldtwips.h"
 #include "setup/cataloguecheck.h"
 
 #include <QMainWindow>

@@ -1,12 +1,12 @@
 // Clearing the layout and fitting the canvas to the page.
 #include "designer/window/frmcustomreport.h"
 
-#include "core/globals.h"
 #include "designer/canvas/canvas.h"
 #include "designer/canvas/canvaspage.h"
 #include "designer/canvas/fieldboxarray.h"
 #include "designer/canvas/windowcells.h"
-#include "designer/layoutfiles/newlayoutoptions.h"
+#include "model/globals.h"
+#include "model/newlayoutoptions.h"
 #include "runtime/error.h"
 
 #include <QScrollBar>
@@ -23,7 +23,7 @@ void frmCustomReport::NewReportLayout()
     }
     core::CurrentQuery->ClearAll();
     core::ReportFields->ClearAll();
-    resetLayoutOptions(core::ReportOptions, core::AppPath);
+    model::resetLayoutOptions(core::ReportOptions, core::AppPath);
     HScroll1->setValue(0);
     HScroll1->setMaximum(0);
     VScroll1->setValue(0);

@@ -3,7 +3,7 @@
 // canvas follows the page or label size in every case.
 #include "designer/window/frmcustomreport.h"
 
-#include "core/globals.h"
+#include "model/globals.h"
 #include "settings/frmreportoptions.h"
 #include "settings/frmreportquery.h"
 

@@ -4,8 +4,8 @@
 // the choice in the box's record and draws the box again. They act on the
 // selected box number however it was set; with no box selected, or with the
 // selected box or its record gone since, they change nothing and say nothing.
-#include "core/collfields.h"
 #include "designer/window/customreportstate.h"
+#include "model/collfields.h"
 
 #include <QColor>
 #include <QString>

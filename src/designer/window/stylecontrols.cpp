@@ -9,7 +9,7 @@
 #include "designer/window/swatchclicks.h"
 #include "designer/window/toolbar.h"
 
-#include "core/globals.h"
+#include "model/globals.h"
 
 #include <QAction>
 #include <QFrame>

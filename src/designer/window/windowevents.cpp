@@ -4,11 +4,11 @@
 
 #include "core/formplacement.h"
 #include "core/frmstockcodetable.h"
-#include "core/globals.h"
 #include "designer/canvas/inputcodes.h"
 #include "designer/window/toolbar.h"
 #include "gui/mousepointer.h"
 #include "gui/printer.h"
+#include "model/globals.h"
 #include "report/runvalues.h"
 #include "runtime/error.h"
 #include "runtime/palette.h"

@@ -1,7 +1,7 @@
 #include "designer/canvas/boxappearance.h"
 
-#include "core/globals.h"
 #include "designer/canvas/fakeboxsurface.h"
+#include "model/globals.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>

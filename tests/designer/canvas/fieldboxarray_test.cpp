@@ -1,7 +1,7 @@
-#include "core/globals.h"
 #include "designer/canvas/canvas.h"
 #include "designer/canvas/fieldbox.h"
 #include "designer/canvas/fieldboxarray.h"
+#include "model/globals.h"
 #include "runtime/error.h"
 
 #include <QImage>

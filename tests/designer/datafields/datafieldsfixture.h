@@ -2,8 +2,8 @@
 // A report database in a temporary folder holding the catalogue table
 // "Report - Index", named by the report options as the report database, with
 // rows added by SQL for one test.
-#include "core/globals.h"
 #include "db/database.h"
+#include "model/globals.h"
 #include "setup/catalogtables.h"
 
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #include "designer/fieldoptions/frmfieldoptions.h"
 
-#include "core/globals.h"
 #include "designer/fieldoptions/fieldoptionflags.h"
+#include "model/globals.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,10 +1,10 @@
 #include "designer/preview/frmprintwindow.h"
 
-#include "core/globals.h"
 #include "gui/printerpage.h"
 #include "gui/printtarget.h"
 #include "gui/scriptedmessages.h"
 #include "gui/twips.h"
+#include "model/globals.h"
 #include "support/pdftext.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "designer/textfields/textplacement.h"
 
-#include "core/globals.h"
+#include "model/globals.h"
 
 #include <gtest/gtest.h>
 

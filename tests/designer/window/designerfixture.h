@@ -2,11 +2,11 @@
 // A program folder of its own for one test, holding a sample database made
 // from the sample script, with the designer's services pointed at it and the
 // program-wide state put back to how the program starts.
-#include "core/globals.h"
 #include "designer/window/customreportstate.h"
 #include "designer/window/frmcustomreport.h"
 #include "gui/scriptedcommondialog.h"
 #include "gui/scriptedmessages.h"
+#include "model/globals.h"
 
 #include <QFile>
 #include <QTemporaryDir>

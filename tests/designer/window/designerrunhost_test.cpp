@@ -1,6 +1,5 @@
 #include "designer/window/designerrunhost.h"
 
-#include "core/globals.h"
 #include "designer/canvas/canvas.h"
 #include "designer/canvas/fieldbox.h"
 #include "designer/canvas/fieldboxarray.h"
@@ -10,6 +9,7 @@
 #include "designer/window/progresspanel.h"
 #include "gui/messages.h"
 #include "gui/printerpage.h"
+#include "model/globals.h"
 #include "report/reportengine.h"
 #include "runtime/dates.h"
 #include "support/pdftext.h"

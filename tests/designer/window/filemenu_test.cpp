@@ -2,11 +2,11 @@
 #include "designer/canvas/canvas.h"
 #include "designer/canvas/fieldbox.h"
 #include "designer/canvas/fieldboxarray.h"
-#include "designer/layoutfiles/layoutfile.h"
 #include "designer/window/designerfixture.h"
 #include "designer/window/progresspanel.h"
 #include "designer/window/toolbar.h"
 #include "gui/printer.h"
+#include "model/layoutfile.h"
 
 #include <QAction>
 #include <QDir>
@@ -410,7 +410,7 @@ TEST_F(LayoutFiles, SavingAnUnnamedLayoutAsksForANameOnce)
     EXPECT_EQ(messages->texts(), std::vector<QString>{Saved});
     EXPECT_EQ(messages->calls()[0].style, gui::vbOKOnly);
     const QStringList expected =
-        designer::layoutFileLines(*core::ReportFields, *core::CurrentQuery, core::ReportOptions);
+        model::layoutFileLines(*core::ReportFields, *core::CurrentQuery, core::ReportOptions);
     EXPECT_EQ(bytes(typed), (expected.join(QStringLiteral("\r\n")) + "\r\n").toLatin1());
 
     // The next save writes there at once.
@@ -418,7 +418,7 @@ TEST_F(LayoutFiles, SavingAnUnnamedLayoutAsksForANameOnce)
     window.File_Click(1);
     EXPECT_EQ(dialogs->calls().size(), 2u);
     EXPECT_EQ(messages->texts(), (std::vector<QString>{Saved, Saved}));
-    EXPECT_EQ(designer::readLayoutFile(typed, core::ReportOptions).fields.size(), 2u);
+    EXPECT_EQ(model::readLayoutFile(typed, core::ReportOptions).fields.size(), 2u);
 }
 
 TEST_F(LayoutFiles, SaveAsAlwaysAsksAndKeepsTheNameAsChosen)

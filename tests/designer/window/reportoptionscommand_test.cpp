@@ -1,6 +1,6 @@
 #include "designer/window/designerfixture.h"
 
-#include "core/globals.h"
+#include "model/globals.h"
 
 #include <QAction>
 #include <QScrollBar>

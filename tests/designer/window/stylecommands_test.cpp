@@ -1,10 +1,10 @@
 #include "designer/window/stylecommands.h"
 
-#include "core/globals.h"
 #include "designer/canvas/fakeboxsurface.h"
 #include "gui/commondialog.h"
 #include "gui/scriptedcommondialog.h"
 #include "gui/scriptedmessages.h"
+#include "model/globals.h"
 
 #include <gtest/gtest.h>
 #include <map>

@@ -1,7 +1,7 @@
 #pragma once
 // The fields of a layout in their order on the list, by 1-based position.
-#include "core/clssfields.h"
-#include "core/recordlist.h"
+#include "model/clssfields.h"
+#include "model/recordlist.h"
 
 namespace core {
 

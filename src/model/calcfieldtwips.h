@@ -1,7 +1,7 @@
 #pragma once
 // A field's extents in twips from its cell position and the size of its box
 // on the designer's canvas.
-#include "core/clssfields.h"
+#include "model/clssfields.h"
 
 namespace core {
 

@@ -1,10 +1,10 @@
-#include "settings/queryfile.h"
+#include "model/queryfile.h"
 
-#include "core/layouttext.h"
+#include "model/layouttext.h"
 #include "runtime/strings.h"
 #include "runtime/textfile.h"
 
-namespace settings {
+namespace model {
 
 namespace {
 
@@ -112,4 +112,4 @@ QStringList readQueryFile(const QString &path, core::collQuery &query)
     return appendQueryFileLines(lines, query);
 }
 
-} // namespace settings
+} // namespace model

@@ -1,6 +1,6 @@
-#include "core/calcfieldtwips.h"
+#include "model/calcfieldtwips.h"
 
-#include "core/globals.h"
+#include "model/globals.h"
 #include "runtime/value.h"
 
 namespace core {

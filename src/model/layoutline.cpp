@@ -1,9 +1,9 @@
-#include "designer/layoutfiles/layoutline.h"
+#include "model/layoutline.h"
 
 #include "runtime/error.h"
 #include "runtime/strings.h"
 
-namespace designer {
+namespace model {
 
 using core::booleanWord;
 using core::spacedNumber;
@@ -351,4 +351,4 @@ void LayoutLineReader::readField(const QString &line)
     m_contents.fields.push_back(std::move(record));
 }
 
-} // namespace designer
+} // namespace model

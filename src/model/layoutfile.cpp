@@ -1,11 +1,11 @@
-#include "designer/layoutfiles/layoutfile.h"
+#include "model/layoutfile.h"
 
-#include "core/globals.h"
-#include "designer/layoutfiles/layoutline.h"
+#include "model/globals.h"
+#include "model/layoutline.h"
 #include "runtime/files.h"
 #include "runtime/textfile.h"
 
-namespace designer {
+namespace model {
 
 ProgramVersion programVersion()
 {
@@ -79,4 +79,4 @@ void applyLayout(const LayoutContents &contents)
     core::ReportOptions = contents.options;
 }
 
-} // namespace designer
+} // namespace model

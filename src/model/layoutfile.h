@@ -5,13 +5,13 @@
 // A save goes to a file beside the old one that replaces it only when every
 // line is written, so a failed save keeps the old layout whole. A read takes
 // the whole file first, so a file that cannot be read changes nothing.
-#include "core/collfields.h"
-#include "core/collquery.h"
-#include "designer/layoutfiles/layoutcontents.h"
+#include "model/collfields.h"
+#include "model/collquery.h"
+#include "model/layoutcontents.h"
 
 #include <QStringList>
 
-namespace designer {
+namespace model {
 
 // The version this program writes on the first line of its layouts.
 ProgramVersion programVersion();
@@ -43,4 +43,4 @@ LayoutContents readLayoutFile(const QString &path, const core::ReportOptionsReco
 // their objects and get the records, and the report options are replaced.
 void applyLayout(const LayoutContents &contents);
 
-} // namespace designer
+} // namespace model

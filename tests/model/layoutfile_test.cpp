@@ -1,8 +1,8 @@
-#include "designer/layoutfiles/layoutfile.h"
+#include "model/layoutfile.h"
 
-#include "core/globals.h"
-#include "designer/layoutfiles/layoutline.h"
-#include "designer/layoutfiles/newlayoutoptions.h"
+#include "model/globals.h"
+#include "model/layoutline.h"
+#include "model/newlayoutoptions.h"
 #include "runtime/error.h"
 
 #include <QDir>
@@ -17,7 +17,7 @@
 
 namespace {
 
-using designer::LayoutContents;
+using model::LayoutContents;
 
 core::clssFields field(std::int16_t code, float top, float left, std::int16_t length,
                        const QString &text)
@@ -117,7 +117,7 @@ const QByteArray LayoutBytes =
     "*1,2,3,\"4\",\"2\",\"0\",\"5\",\"0\",\"C:\\DATA\\stock.mdb\",\"1\",\"5\",\"True\",\"3\","
     "\"10\",\"1\",\"2.625\",\".5\",\".1875\",\".125\",\"0\",\"True\"\r\n";
 
-constexpr designer::ProgramVersion Version{1, 5, 12};
+constexpr model::ProgramVersion Version{1, 5, 12};
 
 class LayoutFileTest : public testsupport::TempFolder {
 protected:
@@ -127,21 +127,21 @@ protected:
         // Carried over from an earlier layout.
         o.LabelGeometry.LabelWidth = 4;
         o.LabelGeometry.LabelHeight = 3;
-        designer::resetLayoutOptions(o, "/prog/");
+        model::resetLayoutOptions(o, "/prog/");
         return o;
     }
 
     // Each line as its own file line, read the way a file is.
     static LayoutContents read(const QStringList &lines)
     {
-        return designer::readLayoutLines(lines, cleared());
+        return model::readLayoutLines(lines, cleared());
     }
 };
 
 TEST_F(LayoutFileTest, WritesEveryValueInItsForm)
 {
     const Layout l;
-    designer::writeLayoutFile(path("a.rep"), l.fields, l.query, l.options, Version);
+    model::writeLayoutFile(path("a.rep"), l.fields, l.query, l.options, Version);
     EXPECT_EQ(readBytes("a.rep"), LayoutBytes);
 }
 
@@ -150,8 +150,8 @@ TEST_F(LayoutFileTest, AnEmptyNewLayoutIsTwoLines)
     core::collFields fields;
     core::collQuery query;
     core::ReportOptionsRecord options;
-    designer::resetLayoutOptions(options, "C:/prog/");
-    designer::writeLayoutFile(path("empty.rep"), fields, query, options, {1, 0, 0});
+    model::resetLayoutOptions(options, "C:/prog/");
+    model::writeLayoutFile(path("empty.rep"), fields, query, options, {1, 0, 0});
     EXPECT_EQ(readBytes("empty.rep"),
               "^1.000.000\r\n"
               "*0,0,0,\"0\",\"0\",\"0\",\"0\",\"1\",\"C:/prog/sample.mdb\",\"0\",\"1\",\"False\","
@@ -160,16 +160,16 @@ TEST_F(LayoutFileTest, AnEmptyNewLayoutIsTwoLines)
 
 TEST_F(LayoutFileTest, VersionLineKeepsTheLastThreeDigits)
 {
-    EXPECT_EQ(designer::versionLine({1, 0, 0}), QStringLiteral("^1.000.000"));
-    EXPECT_EQ(designer::versionLine({1, 5, 12}), QStringLiteral("^1.005.012"));
-    EXPECT_EQ(designer::versionLine({12, 1234, 7}), QStringLiteral("^12.234.007"));
+    EXPECT_EQ(model::versionLine({1, 0, 0}), QStringLiteral("^1.000.000"));
+    EXPECT_EQ(model::versionLine({1, 5, 12}), QStringLiteral("^1.005.012"));
+    EXPECT_EQ(model::versionLine({12, 1234, 7}), QStringLiteral("^12.234.007"));
 }
 
 TEST_F(LayoutFileTest, ReadsBackWhatWasWrittenAndWritesItAgainTheSame)
 {
     const Layout l;
-    designer::writeLayoutFile(path("a.rep"), l.fields, l.query, l.options, Version);
-    const LayoutContents c = designer::readLayoutFile(path("a.rep"), cleared());
+    model::writeLayoutFile(path("a.rep"), l.fields, l.query, l.options, Version);
+    const LayoutContents c = model::readLayoutFile(path("a.rep"), cleared());
     EXPECT_TRUE(c.problems.isEmpty()) << c.problems.join("\n").toStdString();
     ASSERT_EQ(c.fields.size(), 3u);
     ASSERT_EQ(c.query.size(), 2u);
@@ -206,7 +206,7 @@ TEST_F(LayoutFileTest, ReadsBackWhatWasWrittenAndWritesItAgainTheSame)
         fields.Add(f);
     for (const auto &q : c.query)
         query.Add(q);
-    designer::writeLayoutFile(path("b.rep"), fields, query, c.options, Version);
+    model::writeLayoutFile(path("b.rep"), fields, query, c.options, Version);
     EXPECT_EQ(readBytes("b.rep"), LayoutBytes);
 }
 
@@ -214,8 +214,8 @@ TEST_F(LayoutFileTest, SavingReplacesAnExistingFile)
 {
     writeBytes("a.rep", "old layout\r\n");
     const Layout l;
-    designer::writeLayoutFile(path("a.rep"), l.fields, l.query, l.options, Version);
-    designer::writeLayoutFile(path("a.rep"), l.fields, l.query, l.options, Version);
+    model::writeLayoutFile(path("a.rep"), l.fields, l.query, l.options, Version);
+    model::writeLayoutFile(path("a.rep"), l.fields, l.query, l.options, Version);
     EXPECT_EQ(readBytes("a.rep"), LayoutBytes);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"a.rep"});
 }
@@ -225,11 +225,11 @@ TEST_F(LayoutFileTest, AFailedSaveRaisesAndLeavesNothingBehind)
     const Layout l;
     ASSERT_TRUE(QDir().mkpath(path("folder.rep")));
     EXPECT_EQ(testsupport::errorOf([&] {
-                  designer::writeLayoutFile(path("missing/a.rep"), l.fields, l.query, l.options);
+                  model::writeLayoutFile(path("missing/a.rep"), l.fields, l.query, l.options);
               }),
               rt::ErrPathNotFound);
     EXPECT_NE(testsupport::errorOf([&] {
-                  designer::writeLayoutFile(path("folder.rep"), l.fields, l.query, l.options);
+                  model::writeLayoutFile(path("folder.rep"), l.fields, l.query, l.options);
               }),
               0);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{});
@@ -249,7 +249,7 @@ TEST_F(LayoutFileTest, AtMost32767FieldLinesAreRead)
 
 TEST_F(LayoutFileTest, ReadingAMissingFileRaises)
 {
-    EXPECT_EQ(testsupport::errorOf([&] { designer::readLayoutFile(path("no.rep"), cleared()); }),
+    EXPECT_EQ(testsupport::errorOf([&] { model::readLayoutFile(path("no.rep"), cleared()); }),
               rt::ErrFileNotFound);
 }
 
@@ -308,7 +308,7 @@ TEST_F(LayoutFileTest, LinesEndAtCarriageReturnsOrInAFileWithoutAnyAtLineFeeds)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         writeBytes("ends.rep", c.bytes);
-        const LayoutContents r = designer::readLayoutFile(path("ends.rep"), cleared());
+        const LayoutContents r = model::readLayoutFile(path("ends.rep"), cleared());
         EXPECT_TRUE(r.problems.isEmpty()) << r.problems.join("\n").toStdString();
         ASSERT_EQ(r.fields.size(), 1u);
         EXPECT_EQ(r.fields[0].Code, 7);
@@ -525,9 +525,9 @@ TEST_F(LayoutFileTest, ApplyingReplacesTheProgramWideLayout)
     core::CurrentQuery->Add(" 1", 1, "=", "old", "AND", "old");
 
     const Layout l;
-    designer::writeLayoutFile(path("a.rep"), l.fields, l.query, l.options, Version);
-    const LayoutContents c = designer::readLayoutFile(path("a.rep"), cleared());
-    designer::applyLayout(c);
+    model::writeLayoutFile(path("a.rep"), l.fields, l.query, l.options, Version);
+    const LayoutContents c = model::readLayoutFile(path("a.rep"), cleared());
+    model::applyLayout(c);
 
     EXPECT_EQ(core::ReportFields, fieldsObject);
     EXPECT_EQ(core::CurrentQuery, queryObject);
@@ -538,7 +538,7 @@ TEST_F(LayoutFileTest, ApplyingReplacesTheProgramWideLayout)
     EXPECT_EQ(core::ReportOptions, c.options);
 
     // The program-wide layout saves to the same file.
-    designer::writeLayoutFile(path("b.rep"));
+    model::writeLayoutFile(path("b.rep"));
     const QByteArray afterVersion = LayoutBytes.mid(LayoutBytes.indexOf('\n') + 1);
     EXPECT_EQ(readBytes("b.rep"), "^1.000.000\r\n" + afterVersion);
 

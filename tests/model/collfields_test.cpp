@@ -1,4 +1,4 @@
-#include "core/collfields.h"
+#include "model/collfields.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/layouttext.h"
+#include "model/layouttext.h"
 
 #include "runtime/error.h"
 #include "runtime/numbers.h"

@@ -1,9 +1,9 @@
 #pragma once
 // The state every window and the report run share, one instance each for the
 // whole program.
-#include "core/collfields.h"
-#include "core/collquery.h"
-#include "core/reportoptions.h"
+#include "model/collfields.h"
+#include "model/collquery.h"
+#include "model/reportoptions.h"
 
 #include <QString>
 #include <cstdint>

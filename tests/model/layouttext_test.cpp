@@ -1,4 +1,4 @@
-#include "core/layouttext.h"
+#include "model/layouttext.h"
 
 #include <gtest/gtest.h>
 #include <limits>

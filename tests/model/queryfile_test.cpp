@@ -1,4 +1,4 @@
-#include "settings/queryfile.h"
+#include "model/queryfile.h"
 
 #include "runtime/error.h"
 
@@ -20,7 +20,7 @@ TEST_F(QueryFileTest, WritesOperatorValueJoinTextAsStored)
     query.Add(" 1", 12, ">=", " 100 ", "AND", "Quantity, on hand");
     query.Add(" 2", -1, "LIKE", "A*", "OR", "Name");
     query.Add(" 3", 0, "=", "Caf\u00e9", "and", "");
-    settings::writeQueryFile(path("A.QRY"), query);
+    model::writeQueryFile(path("A.QRY"), query);
     EXPECT_EQ(readBytes("A.QRY"), "12,\">=\",\" 100 \",\"AND\",\"Quantity, on hand\"\r\n"
                                   "-1,\"LIKE\",\"A*\",\"OR\",\"Name\"\r\n"
                                   "0,\"=\",\"Caf\xE9\",\"and\",\"\"\r\n");
@@ -29,9 +29,9 @@ TEST_F(QueryFileTest, WritesOperatorValueJoinTextAsStored)
 TEST_F(QueryFileTest, AnEmptyQueryIsAnEmptyFileThatAddsNothing)
 {
     core::collQuery query;
-    settings::writeQueryFile(path("E.QRY"), query);
+    model::writeQueryFile(path("E.QRY"), query);
     EXPECT_EQ(readBytes("E.QRY"), QByteArray());
-    EXPECT_TRUE(settings::readQueryFile(path("E.QRY"), query).isEmpty());
+    EXPECT_TRUE(model::readQueryFile(path("E.QRY"), query).isEmpty());
     EXPECT_EQ(query.Count(), 0);
 }
 
@@ -40,14 +40,14 @@ TEST_F(QueryFileTest, LoadingAppendsTrimmedLinesWithFreshKeys)
     core::collQuery saved;
     saved.Add(" 7", 12, " >= ", " 100 ", "AND ", " Quantity, on hand ");
     saved.Add(" 9", -1, "LIKE", "A*", "OR", "Name");
-    settings::writeQueryFile(path("A.QRY"), saved);
+    model::writeQueryFile(path("A.QRY"), saved);
 
     core::collQuery query;
     query.Add("a", 1, "=", "x", "AND", "One");
     query.Add("b", 2, "=", "y", "AND", "Two");
     query.Add("c", 3, "=", "z", "OR", "Three");
-    EXPECT_TRUE(settings::readQueryFile(path("A.QRY"), query).isEmpty());
-    EXPECT_TRUE(settings::readQueryFile(path("A.QRY"), query).isEmpty());
+    EXPECT_TRUE(model::readQueryFile(path("A.QRY"), query).isEmpty());
+    EXPECT_TRUE(model::readQueryFile(path("A.QRY"), query).isEmpty());
 
     ASSERT_EQ(query.Count(), 7);
     EXPECT_EQ(query.Item(1), (core::clssQuery{"a", 1, "=", "x", "AND", "One"}));
@@ -61,11 +61,11 @@ TEST_F(QueryFileTest, DoubleQuotesInValuesSurviveASaveAndALoad)
 {
     core::collQuery saved;
     saved.Add(" 1", 5, "=", "12\" pipe", "AND", "Size \"inch\"");
-    settings::writeQueryFile(path("Q.QRY"), saved);
+    model::writeQueryFile(path("Q.QRY"), saved);
     EXPECT_EQ(readBytes("Q.QRY"), "5,\"=\",\"12' pipe\",\"AND\",\"Size 'inch'\"~3:3,5:6,5:11\r\n");
 
     core::collQuery query;
-    EXPECT_TRUE(settings::readQueryFile(path("Q.QRY"), query).isEmpty());
+    EXPECT_TRUE(model::readQueryFile(path("Q.QRY"), query).isEmpty());
     ASSERT_EQ(query.Count(), 1);
     EXPECT_EQ(query.Item(1), (core::clssQuery{" 1", 5, "=", "12\" pipe", "AND", "Size \"inch\""}));
 }
@@ -110,7 +110,7 @@ TEST_F(QueryFileTest, DamagedLinesKeepThePreviousValues)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         core::collQuery query;
-        EXPECT_EQ(settings::appendQueryFileLines(c.lines, query), c.problems);
+        EXPECT_EQ(model::appendQueryFileLines(c.lines, query), c.problems);
         ASSERT_EQ(query.Count(), int(c.expected.size()));
         for (int i = 0; i < query.Count(); ++i)
             EXPECT_EQ(query.Item(i + 1), c.expected[i]) << i;
@@ -121,20 +121,20 @@ TEST_F(QueryFileTest, AFileThatCannotBeReadLeavesTheQueryAlone)
 {
     core::collQuery query;
     query.Add(" 1", 1, "=", "x", "AND", "One");
-    EXPECT_EQ(testsupport::errorOf([&] { settings::readQueryFile(path("NO.QRY"), query); }),
+    EXPECT_EQ(testsupport::errorOf([&] { model::readQueryFile(path("NO.QRY"), query); }),
               rt::ErrFileNotFound);
-    EXPECT_EQ(testsupport::errorOf([&] { settings::writeQueryFile(path("missing/A.QRY"), query); }),
+    EXPECT_EQ(testsupport::errorOf([&] { model::writeQueryFile(path("missing/A.QRY"), query); }),
               rt::ErrPathNotFound);
     EXPECT_EQ(query.Count(), 1);
 }
 
 TEST_F(QueryFileTest, NamesAreUpperCasedAndMustEndInQry)
 {
-    EXPECT_EQ(settings::queryFileName("/data/queries/stock.qry"),
+    EXPECT_EQ(model::queryFileName("/data/queries/stock.qry"),
               QStringLiteral("/DATA/QUERIES/STOCK.QRY"));
-    EXPECT_TRUE(settings::hasQueryFileEnding(settings::queryFileName("a.Qry")));
+    EXPECT_TRUE(model::hasQueryFileEnding(model::queryFileName("a.Qry")));
     for (const char *refused : {"A.TXT", "A", "A.QRYX", "QRY"})
-        EXPECT_FALSE(settings::hasQueryFileEnding(refused)) << refused;
+        EXPECT_FALSE(model::hasQueryFileEnding(refused)) << refused;
 }
 
 } // namespace

@@ -1,12 +1,12 @@
 #pragma once
 // One line of a layout file: writing each kind of line, and reading a file's
 // lines one by one into layout contents.
-#include "core/layouttext.h"
-#include "designer/layoutfiles/layoutcontents.h"
+#include "model/layoutcontents.h"
+#include "model/layouttext.h"
 
 #include <QString>
 
-namespace designer {
+namespace model {
 
 QString versionLine(const ProgramVersion &version);            // "^1.005.012"
 QString fieldLine(const core::clssFields &field);              // "#..."
@@ -54,4 +54,4 @@ private:
     QString m_fault; // the first fault of the line being read
 };
 
-} // namespace designer
+} // namespace model

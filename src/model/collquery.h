@@ -1,7 +1,7 @@
 #pragma once
 // The query lines of a layout, in evaluation order, by 1-based position.
-#include "core/clssquery.h"
-#include "core/recordlist.h"
+#include "model/clssquery.h"
+#include "model/recordlist.h"
 
 namespace core {
 

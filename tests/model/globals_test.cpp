@@ -1,4 +1,4 @@
-#include "core/globals.h"
+#include "model/globals.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "core/collquery.h"
+#include "model/collquery.h"
 
 #include <gtest/gtest.h>
 

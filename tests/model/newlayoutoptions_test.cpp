@@ -1,4 +1,4 @@
-#include "designer/layoutfiles/newlayoutoptions.h"
+#include "model/newlayoutoptions.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ TEST(NewLayoutOptions, DefaultsAllButTheKeptMembers)
     expected.LabelGeometry = o.LabelGeometry;
     expected.CourierOnScreen = true;
 
-    designer::resetLayoutOptions(o, QStringLiteral("/prog/"));
+    model::resetLayoutOptions(o, QStringLiteral("/prog/"));
     EXPECT_EQ(o, expected);
 }
 

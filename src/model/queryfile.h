@@ -2,12 +2,12 @@
 // Query files (".QRY"): the lines of a query apart from any layout, one file
 // line per query line: the code, then operator, value, join and text, each in
 // double quotes. No header and no trailer; an empty query is an empty file.
-#include "core/collquery.h"
+#include "model/collquery.h"
 
 #include <QString>
 #include <QStringList>
 
-namespace settings {
+namespace model {
 
 inline constexpr char QueryFileEndingMessage[] =
     "You must save the Query with an extension of .QRY";
@@ -34,4 +34,4 @@ QStringList appendQueryFileLines(const QStringList &lines, core::collQuery &quer
 // the runtime's file error (53 file not found, ...) leaves the query as it was.
 QStringList readQueryFile(const QString &path, core::collQuery &query);
 
-} // namespace settings
+} // namespace model

@@ -1,14 +1,14 @@
 #pragma once
 // What a layout file holds, as plain records: the designer makes its boxes
 // from the field records and applies the rest to the program-wide state.
-#include "core/clssfields.h"
-#include "core/clssquery.h"
-#include "core/reportoptions.h"
+#include "model/clssfields.h"
+#include "model/clssquery.h"
+#include "model/reportoptions.h"
 
 #include <QStringList>
 #include <vector>
 
-namespace designer {
+namespace model {
 
 struct LayoutContents {
     std::vector<core::clssFields> fields; // Key " n" and Index n for the n-th
@@ -33,4 +33,4 @@ struct ProgramVersion {
     int Revision = 0;
 };
 
-} // namespace designer
+} // namespace model

@@ -1,6 +1,6 @@
-#include "designer/layoutfiles/newlayoutoptions.h"
+#include "model/newlayoutoptions.h"
 
-namespace designer {
+namespace model {
 
 void resetLayoutOptions(core::ReportOptionsRecord &options, const QString &appPath)
 {
@@ -19,4 +19,4 @@ void resetLayoutOptions(core::ReportOptionsRecord &options, const QString &appPa
     options.IsLabelReport = false;
 }
 
-} // namespace designer
+} // namespace model

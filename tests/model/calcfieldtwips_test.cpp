@@ -1,5 +1,5 @@
-#include "core/calcfieldtwips.h"
-#include "core/globals.h"
+#include "model/calcfieldtwips.h"
+#include "model/globals.h"
 
 #include <gtest/gtest.h>
 #include <map>
