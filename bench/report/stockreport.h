@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <stdexcept>
 
 namespace bench {
 
@@ -55,6 +56,9 @@ public:
         messages << text; // the runner always answers with a path that does not exist
         return false;
     }
+    QString applicationTitle() const override { return QStringLiteral("Marlowick"); }
+    // The benchmark prints nothing.
+    report::PrintSurface &printer() override { throw std::logic_error("no printer here"); }
 
 private:
     QString m_savePath;

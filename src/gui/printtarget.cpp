@@ -18,10 +18,4 @@ QString preparePrintTarget(const QString &defaultPdfPath)
     return device.outputFileName();
 }
 
-QString printedToMessage(const QString &pdfPath)
-{
-    return QStringLiteral("The report was printed to the file %1")
-        .arg(QDir::toNativeSeparators(pdfPath));
-}
-
 } // namespace gui

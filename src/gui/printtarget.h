@@ -11,7 +11,4 @@ namespace gui {
 // system printer.
 QString preparePrintTarget(const QString &defaultPdfPath);
 
-// The message that tells the user where a finished print went.
-QString printedToMessage(const QString &pdfPath);
-
 } // namespace gui

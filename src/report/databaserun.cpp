@@ -1,6 +1,5 @@
 // The run's preparation of the database output (code "M").
 #include "db/fieldtypes.h"
-#include "gui/messages.h"
 #include "report/databaseoutput.h"
 #include "report/reportengine.h"
 #include "report/writers/databasewriter.h"
@@ -28,7 +27,7 @@ std::unique_ptr<ReportWriter> ReportEngine::makeDatabaseWriter()
     request.version = databaseVersionForKind(options().OutputKind);
     if (request.version == 0)
         request.version = db::dbVersion30;
-    request.tableName = outputTableName(gui::applicationTitle());
+    request.tableName = outputTableName(m_host.applicationTitle());
     request.columns = outputColumns(fields());
     request.reportDatabase = options().DatabasePath[1];
     if (!CreateMDB(m_host, request))

@@ -49,7 +49,7 @@ public:
     virtual bool hasFont(const QString &name) const = 0;
 };
 
-// The program's printer.
-PrintSurface &programPrinter();
+// What the run tells the user once a report has gone to a PDF file.
+QString printedToMessage(const QString &pdfPath);
 
 } // namespace report

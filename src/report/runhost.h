@@ -2,7 +2,6 @@
 // What a report run needs of the window that starts it. The designer
 // implements it over its canvas, progress panel and common dialog; tests
 // implement it without any window.
-#include "gui/messages.h"
 #include "model/calcfieldtwips.h"
 #include "model/clssfields.h"
 #include "report/printsurface.h"
@@ -53,13 +52,13 @@ public:
     // A message box with the application title and an OK button.
     virtual void message(const QString &text) = 0;
     // A Yes/No question with the question icon under its own title; true for Yes.
-    virtual bool askYesNo(const QString &text, const QString &title)
-    {
-        return gui::MsgBox(text, gui::vbYesNo + gui::vbQuestion, title) == gui::vbYes;
-    }
+    virtual bool askYesNo(const QString &text, const QString &title) = 0;
+    // The application's title, which names a new database's table and the
+    // author of a Rich Text file.
+    virtual QString applicationTitle() const = 0;
 
     // The printer a "P" run prints on.
-    virtual PrintSurface &printer() { return programPrinter(); }
+    virtual PrintSurface &printer() = 0;
     // Shows the screen preview of a "D" run over its file; a host without a
     // window shows nothing.
     virtual void showPreview(const QString &fileName) { (void)fileName; }

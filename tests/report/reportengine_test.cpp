@@ -1,32 +1,20 @@
 #include "report/reportengine.h"
 
 #include "db/connection.h"
-#include "gui/richtext/richtextreader.h"
 
-#include "runfixture.h"
+#include "reportenginefixture.h"
 #include "runtime/dates.h"
 #include "runtime/textfile.h"
 #include "support/csvreader.h"
 #include "support/placedfield.h"
 
 #include <QFile>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
 #include <gtest/gtest.h>
 
 using namespace reporttest;
 using report::ReportEngine;
 
 namespace {
-
-core::clssFields field(int code, const QString &text, float top, float left, int length,
-                       const QString &align = QStringLiteral("L"))
-{
-    core::clssFields f = testsupport::placedField(code, text, top, left, length);
-    f.FontAllignment = align;
-    return f;
-}
 
 QByteArray crlf(const QStringList &lines)
 {
@@ -45,60 +33,6 @@ const QStringList firstPageToEastTotal = {
     "        Pears          7",
     "                  ______",
     "                      12",
-};
-
-// Sales of two regions: East has two items, West one. The layout prints a
-// heading line (text, date, page number) on line 0 and one detail line on
-// line 2 grouped by region, with the amount's region sub-total and grand
-// total. The fields are added out of order: the run sorts them.
-class ReportEngineTest : public RunFixture {
-public:
-    using ReportFixture::run;
-    QString outPath;
-
-    void SetUp() override
-    {
-        RunFixture::SetUp();
-        addItem({1, QStringLiteral("Sales"), QStringLiteral("Region")});
-        addItem({2, QStringLiteral("Sales"), QStringLiteral("Item")});
-        IndexRow amount{3, QStringLiteral("Sales"), QStringLiteral("Amount")};
-        amount.numeric = true;
-        addItem(amount);
-        runAll({"CREATE TABLE Sales (Region TEXT(10), Item TEXT(20), Amount DOUBLE)",
-                "INSERT INTO Sales VALUES ('West', 'Plums', 4)",
-                "INSERT INTO Sales VALUES ('East', 'Pears', 7)",
-                "INSERT INTO Sales VALUES ('East', 'Apples', 5)"});
-
-        core::clssFields amountField =
-            field(3, QStringLiteral("Amount"), 2, 18, 6, QStringLiteral("R"));
-        amountField.Mask = QStringLiteral("##0");
-        amountField.SubTotalFlag1 = true;
-        amountField.GrandTotalFlag = true;
-        fields.Add(amountField);
-        core::clssFields region = field(1, QStringLiteral("Region"), 2, 0, 6);
-        region.PrimarySort = true;
-        region.SuppressDuplicate = true;
-        fields.Add(region);
-        core::clssFields item = field(2, QStringLiteral("Item"), 2, 8, 8);
-        item.TriarySort = true;
-        fields.Add(item);
-        fields.Add(field(9000, QStringLiteral("Page"), 0, 34, 3, QStringLiteral("R")));
-        fields.Add(field(-1, QStringLiteral(" Sales Report "), 0, 0, 12));
-        fields.Add(field(9002, QStringLiteral("Date"), 0, 20, 10));
-
-        options.CharsToChangePrimary = 10;
-        options.SpacesAfterPrimary = 2; // blank lines are a printed output's; a text file gets none
-        outPath = dir.filePath(QStringLiteral("out.txt"));
-        host.savePath = outPath;
-    }
-
-    QByteArray output() const
-    {
-        QFile file(outPath);
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << outPath.toStdString();
-        const QByteArray bytes = file.readAll();
-        return bytes;
-    }
 };
 
 const QStringList westToGrandTotal = {
@@ -367,66 +301,6 @@ namespace {
 // The Rich Text report read back as a reader shows it: a page for each
 // region, every record on one line with its fields in order, and a field's
 // formatting kept.
-TEST_F(ReportEngineTest, RichTextReportReadsBackWithItsPagesLinesAndFormatting)
-{
-    options.PageBreakPrimary = 1;
-    for (core::clssFields &f : fields) {
-        f.FontName = QStringLiteral("Arial");
-        f.FontSize = 10;
-        f.FontBackColor = 15;
-        if (f.Code == 1) {
-            f.FontBold = true;
-            f.FontForeColor = 4; // dark red
-        }
-    }
-    engine->ProcessReport(QStringLiteral("R"));
-    ASSERT_TRUE(host.messages.isEmpty()) << host.messages.join(u'|').toStdString();
-    QTextDocument doc;
-    QString error;
-    ASSERT_TRUE(gui::loadRichTextFile(outPath, doc, &error)) << error.toStdString();
-
-    QStringList lines;
-    int pageBreaks = 0;
-    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
-        if (block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
-            ++pageBreaks;
-        QString line = block.text().simplified();
-        if (!line.isEmpty())
-            lines << line;
-    }
-    EXPECT_EQ(pageBreaks, 2);
-    // The item lands on the stop at 1440 twips and has 720 before the amount:
-    // four of the host's 120-twip characters after the leading blank.
-    const QStringList expected = {"Sales Report 03/05/1999 1",
-                                  "East Appl 5",
-                                  "Pear 7",
-                                  "______",
-                                  "12",
-                                  "Sales Report 03/05/1999 2",
-                                  "West Plum 4",
-                                  "______",
-                                  "4",
-                                  "Sales Report 03/05/1999 3",
-                                  "______",
-                                  "16"};
-    EXPECT_EQ(lines.join(u'\n').toStdString(), expected.join(u'\n').toStdString());
-
-    const QTextCursor east = doc.find(QStringLiteral("East"));
-    ASSERT_FALSE(east.isNull());
-    EXPECT_EQ(east.charFormat().fontWeight(), QFont::Bold);
-    EXPECT_EQ(east.charFormat().foreground().color(), QColor(128, 0, 0));
-    EXPECT_TRUE(east.block().text().contains(QStringLiteral("East\t")));
-    // The region hidden as a duplicate still takes its place in the row: the
-    // item is reached by as many tabs as on the line that shows the region.
-    const auto tabsBefore = [&](const QString &region, const QString &item) {
-        QString line = doc.find(item).block().text();
-        line = line.left(line.indexOf(item)).remove(region).remove(u' ');
-        return line;
-    };
-    EXPECT_EQ(tabsBefore(QStringLiteral("East"), QStringLiteral("Appl")), QStringLiteral("\t\t"));
-    EXPECT_EQ(tabsBefore(QString(), QStringLiteral("Pear")), QStringLiteral("\t\t"));
-}
-
 // A total too long for its field would lose its first digits when cut: it
 // fills the field with "#" in the text file and in Rich Text alike.
 TEST_F(ReportEngineTest, ANumberTooLongForItsFieldShowsHashes)

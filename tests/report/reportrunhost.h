@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 
 namespace reporttest {
 
@@ -46,6 +47,23 @@ public:
         return savePath;
     }
     void message(const QString &text) override { messages << text; }
+    bool askYesNo(const QString &text, const QString &) override
+    {
+        questions << text;
+        return answerYes;
+    }
+    QString applicationTitle() const override { return QStringLiteral("Marlowick"); }
+    // A run that prints needs a printer of the test's own.
+    report::PrintSurface &printer() override
+    {
+        if (!surface)
+            throw std::logic_error("this test gave its run no printer");
+        return *surface;
+    }
+
+    QStringList questions;
+    bool answerYes = false;
+    report::PrintSurface *surface = nullptr;
 };
 
 } // namespace reporttest

@@ -8,6 +8,7 @@
 #include "gui/richtext/richtextreader.h"
 #include "gui/twips.h"
 #include "model/globals.h"
+#include "report/printsurface.h"
 #include "runtime/error.h"
 
 #include <QAction>
@@ -261,7 +262,7 @@ void frmPrintWindow::Toolbar1_ButtonClick()
         return;
     }
     if (printed && !pdf.isEmpty())
-        gui::MsgBox(gui::printedToMessage(pdf), gui::vbOKOnly + gui::vbInformation);
+        gui::MsgBox(report::printedToMessage(pdf), gui::vbOKOnly + gui::vbInformation);
 }
 
 void frmPrintWindow::ShowPrintWindow(QWidget *owner, const QString &fileName)

@@ -1,5 +1,7 @@
 #include "designer/window/designerrunhost.h"
 
+#include "designer/printing/programprinter.h"
+
 #include "designer/canvas/canvas.h"
 #include "designer/canvas/fieldbox.h"
 #include "designer/canvas/fieldboxarray.h"
@@ -95,6 +97,21 @@ void DesignerRunHost::message(const QString &text)
 const core::FieldBoxSizes *DesignerRunHost::boxSizes()
 {
     return &m_window.boxSizes();
+}
+
+bool DesignerRunHost::askYesNo(const QString &text, const QString &title)
+{
+    return gui::MsgBox(text, gui::vbYesNo + gui::vbQuestion, title) == gui::vbYes;
+}
+
+QString DesignerRunHost::applicationTitle() const
+{
+    return gui::applicationTitle();
+}
+
+report::PrintSurface &DesignerRunHost::printer()
+{
+    return programPrinter();
 }
 
 void DesignerRunHost::showPreview(const QString &fileName)

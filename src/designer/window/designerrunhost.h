@@ -25,6 +25,9 @@ public:
     void yieldToEvents() override;
     std::optional<QString> saveFileName(const report::SaveDialogRequest &request) override;
     void message(const QString &text) override;
+    bool askYesNo(const QString &text, const QString &title) override;
+    QString applicationTitle() const override;
+    report::PrintSurface &printer() override;
     void showPreview(const QString &fileName) override;
 
 private:

@@ -1,6 +1,5 @@
 #include "report/writers/printerwriter.h"
 
-#include "gui/printtarget.h"
 #include "report/boxsizes.h"
 #include "report/fieldtext.h"
 #include "runtime/palette.h"
@@ -184,7 +183,7 @@ QString PrinterWriter::doneMessage() const
 {
     if (!m_printed || m_pdfFile.isEmpty())
         return {};
-    return gui::printedToMessage(m_pdfFile);
+    return printedToMessage(m_pdfFile);
 }
 
 } // namespace report

@@ -1,6 +1,5 @@
 #include "report/writers/richtextwriter.h"
 
-#include "gui/messages.h"
 #include "report/fieldtext.h"
 #include "report/pagelimits.h"
 #include "report/richtextbody.h"
@@ -17,8 +16,8 @@ RichTextWriter::RichTextWriter(RunContext &context, QString fileName, bool previ
 void RichTextWriter::open()
 {
     FileWriter::open();
-    CreateRTF(file(), m_run.fields, m_run.host.boxSizes(), m_run.options, gui::applicationTitle(),
-              m_run.fonts);
+    CreateRTF(file(), m_run.fields, m_run.host.boxSizes(), m_run.options,
+              m_run.host.applicationTitle(), m_run.fonts);
     if (m_preview)
         ComputeTabStops(m_run.fields);
 }

@@ -5,6 +5,7 @@
 #include "gui/scriptedmessages.h"
 #include "gui/twips.h"
 #include "model/globals.h"
+#include "report/printsurface.h"
 #include "support/pdftext.h"
 
 #include <QAction>
@@ -209,7 +210,7 @@ TEST_F(PrintWindow, PrintPrintsTheTextAsOneDocumentAtEachClick)
         SCOPED_TRACE(click);
         button(window)->click();
         ASSERT_EQ(messages->texts().size(), std::size_t(click));
-        EXPECT_EQ(messages->texts().back(), gui::printedToMessage(pdf));
+        EXPECT_EQ(messages->texts().back(), report::printedToMessage(pdf));
         EXPECT_FALSE(gui::printerPage().documentOpen());
         // The second document replaces the first: one page, the text once.
         EXPECT_EQ(testsupport::pdfPageCount(pdf), 1);
@@ -241,7 +242,7 @@ TEST_F(PrintWindow, APrinterErrorIsShownAndTheNextClickPrintsAfresh)
 
     gui::printerPage().setOutputFileName(pdf);
     window.Toolbar1_ButtonClick();
-    EXPECT_EQ(messages->texts().back(), gui::printedToMessage(pdf));
+    EXPECT_EQ(messages->texts().back(), report::printedToMessage(pdf));
     EXPECT_EQ(testsupport::pdfPages(pdf).join(u'\n').count(QStringLiteral("Stock Report")), 1);
 }
 

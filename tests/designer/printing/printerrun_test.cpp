@@ -1,7 +1,8 @@
 // Reports printed to a PDF file and read back as a user's tools read them.
+#include "designer/printing/programprinter.h"
 #include "gui/printerpage.h"
 #include "report/reportengine.h"
-#include "runfixture.h"
+#include "report/runfixture.h"
 #include "runtime/dates.h"
 #include "support/pdftext.h"
 #include "support/placedfield.h"
@@ -35,6 +36,7 @@ public:
         options.PageOrientation = 1;
         pdf = dir.filePath(QStringLiteral("report.pdf"));
         gui::printerPage().setOutputFileName(pdf);
+        host.surface = &designer::programPrinter();
     }
 
     void TearDown() override

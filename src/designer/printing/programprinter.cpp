@@ -1,17 +1,17 @@
 // The program's printer as a print surface: the printer object of the GUI
 // layer, printing to the machine's printer or to a PDF file.
+#include "designer/printing/programprinter.h"
+
 #include "gui/printer.h"
 #include "gui/printerfonts.h"
 #include "gui/printerpage.h"
 #include "gui/printtarget.h"
 #include "model/globals.h"
-#include "report/printsurface.h"
-
-namespace report {
+namespace designer {
 
 namespace {
 
-class PrinterPageSurface : public PrintSurface {
+class PrinterPageSurface : public report::PrintSurface {
 public:
     QString prepareTarget() override
     {
@@ -57,10 +57,10 @@ private:
 
 } // namespace
 
-PrintSurface &programPrinter()
+report::PrintSurface &programPrinter()
 {
     static PrinterPageSurface surface;
     return surface;
 }
 
-} // namespace report
+} // namespace designer

@@ -2,7 +2,7 @@
 // window: the whole document, label sheets included.
 #include "gui/richtext/richtextreader.h"
 #include "report/reportengine.h"
-#include "runfixture.h"
+#include "report/runfixture.h"
 #include "runtime/dates.h"
 #include "support/placedfield.h"
 #include "support/qstringprint.h"
