@@ -91,7 +91,6 @@ Statement &Dynaset::insertStatement(QVector<int> &sources)
         marks << u'?' + QString::number(marks.size() + 1);
     }
     const QString table = quoteIdentifier(m_source.table.name);
-    m_insert = Statement();
     m_insert = m_connection->prepare(
         names.isEmpty()
             ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)

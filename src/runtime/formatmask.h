@@ -34,9 +34,6 @@ SectionKind kindOf(const QList<Section> &sections);
 // The characters of a section as they are written, for literal-only sections.
 QString literalText(const Section &section);
 
-// A number through number sections (positive;negative;zero;null). The sign
-// and the choice of section are handled here.
-QString formatNumber(double d, const QList<Section> &sections);
 // A date serial through one date section.
 QString formatDate(double serial, const Section &section);
 // A text through text sections (text;empty text).

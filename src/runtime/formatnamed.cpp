@@ -2,11 +2,12 @@
 // are numbers, date names texts that are dates; anything else keeps its text.
 #include "runtime/dates.h"
 #include "runtime/error.h"
-#include "runtime/formatmask.h"
+#include "runtime/numbermask.h"
 #include "runtime/numbers.h"
 
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace rt::fmt {
 
@@ -53,6 +54,25 @@ std::optional<bool> truthOf(const Value &v)
     return std::nullopt;
 }
 
+// A named format's picture, read once like any mask a report uses.
+struct ReadPicture {
+    QList<Section> sections;
+    NumberSections numbers;
+};
+
+const ReadPicture &pictureOf(const Named &n)
+{
+    static const std::vector<ReadPicture> pictures = [] {
+        std::vector<ReadPicture> read;
+        for (const Named &each : namedFormats) {
+            const QList<Section> sections = splitSections(QString::fromLatin1(each.mask));
+            read.push_back({sections, readNumberSections(sections)});
+        }
+        return read;
+    }();
+    return pictures[std::size_t(&n - namedFormats)];
+}
+
 QString apply(const Named &n, const Value &value)
 {
     const QString mask = QString::fromLatin1(n.mask);
@@ -63,7 +83,7 @@ QString apply(const Named &n, const Value &value)
     }
     case Family::Number: {
         const std::optional<double> d = numberOfValue(value);
-        return d ? formatNumber(*d, splitSections(mask)) : generalText(value);
+        return d ? formatNumber(*d, pictureOf(n).numbers) : generalText(value);
     }
     case Family::Truth: {
         const std::optional<bool> b = truthOf(value);
@@ -75,7 +95,7 @@ QString apply(const Named &n, const Value &value)
     }
     case Family::Date: {
         const std::optional<double> serial = serialOfValue(value);
-        return serial ? formatDate(*serial, splitSections(mask)[0]) : generalText(value);
+        return serial ? formatDate(*serial, pictureOf(n).sections[0]) : generalText(value);
     }
     }
     return QString();

@@ -306,9 +306,4 @@ QString formatNumber(double d, const NumberSections &sections)
     return laid.text;
 }
 
-QString formatNumber(double d, const QList<Section> &sections)
-{
-    return formatNumber(d, readNumberSections(sections));
-}
-
 } // namespace rt::fmt

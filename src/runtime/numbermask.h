@@ -37,7 +37,8 @@ using NumberSections = std::vector<NumberSection>;
 
 NumberSections readNumberSections(const QList<Section> &sections);
 
-// A number through sections read before.
+// A number through sections read before; the sign and the choice of section
+// (positive;negative;zero) are handled here.
 QString formatNumber(double d, const NumberSections &sections);
 
 } // namespace rt::fmt

@@ -9,9 +9,6 @@
 #include <limits>
 #include <optional>
 #include <string>
-#include <string_view>
-#include <tuple>
-#include <utility>
 
 namespace rt {
 
@@ -155,33 +152,48 @@ double decimalValue(QString number)
 }
 } // namespace
 
-// The first `precision` significant digits of a (a > 0) and the decimal
-// exponent of the first. to_chars rounds an exact half to even; the runtime
-// rounds it away from zero (546428.25 in 7 digits is 546428.3), so a value
-// that lies exactly half way is rounded up here.
 namespace {
+
+// The digits of a number in to_chars' scientific form ("1.2345e+02") and the
+// exponent of the first.
+void readScientific(const char *text, const char *end, std::string &digits, int &exponent)
+{
+    const char *e = std::find(text, end, 'e');
+    digits.clear();
+    for (const char *c = text; c < e; ++c)
+        if (*c != '.')
+            digits += *c;
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), end, exponent);
+}
+
+// `a` in scientific form with so many digits after the first, correctly
+// rounded (an exact half to even, as printf does).
+void scientificDigits(double a, int decimals, std::string &digits, int &exponent)
+{
+    char buffer[96];
+    const char *end =
+        std::to_chars(buffer, buffer + sizeof buffer, a, std::chars_format::scientific, decimals)
+            .ptr;
+    readScientific(buffer, end, digits, exponent);
+}
+
 // The shortest text that reads back as `a`: its digits into `mantissa`
 // and their count, or 0 for a subnormal number, whose binary places are too
 // few for what follows. With no more than `precision` digits, `a` lies
 // within half a unit of its last binary place of that text, far nearer than
 // any half way point of `precision` digits, so rounding it gives the same
-// digits: these are padded to `precision` and the exponent set.
+// digits: these are padded to `precision`.
 int shortestDigits(double a, int precision, std::string &mantissa, int &exponent)
 {
     if (a < std::numeric_limits<double>::min())
         return 0;
     char buffer[64];
-    char *end = std::to_chars(buffer, buffer + sizeof buffer, a, std::chars_format::scientific).ptr;
-    const char *e = std::find(buffer, end, 'e');
-    mantissa.clear();
-    for (const char *c = buffer; c < e; ++c)
-        if (*c != '.')
-            mantissa += *c;
+    const char *end =
+        std::to_chars(buffer, buffer + sizeof buffer, a, std::chars_format::scientific).ptr;
+    readScientific(buffer, end, mantissa, exponent);
     const int count = int(mantissa.size());
-    if (count <= precision) {
+    if (count <= precision)
         mantissa.resize(std::size_t(precision), '0');
-        std::from_chars(e + (e[1] == '+' ? 2 : 1), end, exponent);
-    }
     return count;
 }
 
@@ -213,49 +225,11 @@ bool scaledWholeDigits(double a, int precision, std::string &mantissa, int &expo
     return false;
 }
 
-} // namespace
-
-void significantDigits(double a, int precision, std::string &mantissa, int &exponent)
+// Rounds the digits up by one unit of the last, carrying into a new first
+// digit (and exponent) when they were all nines.
+void roundUp(std::string &mantissa, int &exponent)
 {
-    if (scaledWholeDigits(a, precision, mantissa, exponent))
-        return;
-    const int shortest = shortestDigits(a, precision, mantissa, exponent);
-    if (shortest > 0 && shortest <= precision)
-        return;
-    // Only a number that is exactly a text of one digit more, ending in 5,
-    // lies half way; that text would then be its shortest.
-    const bool mayBeHalf = shortest == 0 || (shortest == precision + 1 && mantissa.back() == '5');
-    char buffer[96];
-    const auto scientific = [&](int decimals) {
-        char *end = std::to_chars(buffer, buffer + sizeof buffer, a, std::chars_format::scientific,
-                                  decimals)
-                        .ptr;
-        const std::string_view e(buffer, std::size_t(end - buffer));
-        const std::size_t ePos = e.find('e');
-        std::string digits;
-        for (std::size_t i = 0; i < ePos; ++i)
-            if (e[i] != '.')
-                digits += e[i];
-        int power = 0;
-        std::from_chars(e.data() + ePos + (e[ePos + 1] == '+' ? 2 : 1), e.data() + e.size(), power);
-        return std::pair(digits, power);
-    };
-    if (!mayBeHalf) {
-        std::tie(mantissa, exponent) = scientific(precision - 1);
-        return;
-    }
-    // A double has 17 significant digits at most before its expansion can
-    // only end: 30 more show whether anything follows a 5.
-    const auto [long_, longPower] = scientific(precision + 30);
-    const bool half = long_[std::size_t(precision)] == '5' &&
-                      long_.find_first_not_of('0', std::size_t(precision) + 1) == std::string::npos;
-    if (!half) {
-        std::tie(mantissa, exponent) = scientific(precision - 1);
-        return;
-    }
-    mantissa = long_.substr(0, std::size_t(precision));
-    exponent = longPower;
-    int i = precision - 1;
+    int i = int(mantissa.size()) - 1;
     for (; i >= 0 && mantissa[std::size_t(i)] == '9'; --i)
         mantissa[std::size_t(i)] = '0';
     if (i >= 0) {
@@ -265,6 +239,38 @@ void significantDigits(double a, int precision, std::string &mantissa, int &expo
         mantissa.pop_back();
         ++exponent;
     }
+}
+
+} // namespace
+
+// The first `precision` significant digits of a (a > 0) and the decimal
+// exponent of the first. to_chars rounds an exact half to even; the runtime
+// rounds it away from zero (546428.25 in 7 digits is 546428.3), so a value
+// that lies exactly half way is rounded up here.
+void significantDigits(double a, int precision, std::string &mantissa, int &exponent)
+{
+    if (scaledWholeDigits(a, precision, mantissa, exponent))
+        return;
+    const int shortest = shortestDigits(a, precision, mantissa, exponent);
+    if (shortest > 0 && shortest <= precision)
+        return;
+    // Only a number that is exactly a text of one digit more, ending in 5,
+    // lies half way; that text would then be its shortest.
+    if (shortest == 0 || (shortest == precision + 1 && mantissa.back() == '5')) {
+        // A double has 17 significant digits at most before its expansion
+        // can only end: 30 more show whether anything follows a 5.
+        std::string expansion;
+        int power = 0;
+        scientificDigits(a, precision + 30, expansion, power);
+        const auto p = std::size_t(precision);
+        if (expansion[p] == '5' && expansion.find_first_not_of('0', p + 1) == std::string::npos) {
+            mantissa = expansion.substr(0, p);
+            exponent = power;
+            roundUp(mantissa, exponent);
+            return;
+        }
+    }
+    scientificDigits(a, precision - 1, mantissa, exponent);
 }
 
 QString numberText(double d)

@@ -13,7 +13,7 @@ void requireNonNegative(int n)
         raise(ErrInvalidProcedureCall);
 }
 
-qsizetype leadingBlanks(const QString &s)
+qsizetype leadingBlanks(QStringView s)
 {
     qsizetype i = 0;
     while (i < s.size() && s[i] == u' ')
@@ -21,7 +21,7 @@ qsizetype leadingBlanks(const QString &s)
     return i;
 }
 
-qsizetype trailingBlanks(const QString &s)
+qsizetype trailingBlanks(QStringView s)
 {
     qsizetype i = 0;
     while (i < s.size() && s[s.size() - 1 - i] == u' ')
@@ -64,12 +64,8 @@ QString Trim(const QString &s)
 
 QStringView TrimmedView(QStringView s)
 {
-    qsizetype first = 0, last = s.size();
-    while (first < last && s[first] == u' ')
-        ++first;
-    while (last > first && s[last - 1] == u' ')
-        --last;
-    return s.sliced(first, last - first);
+    const qsizetype first = leadingBlanks(s);
+    return s.sliced(first, s.size() - first - trailingBlanks(s.sliced(first)));
 }
 
 QString Left(const QString &s, int length)

@@ -131,14 +131,14 @@ void TextFile::write(const QByteArray &bytes)
 
 void TextFile::Print(const QString &text)
 {
-    device(Mode::Output);
+    device(Mode::Output); // raises for a file not open for writing
     appendCp1252(m_pending, text);
     writeWhenFull();
 }
 
 void TextFile::PrintLine(const QString &text)
 {
-    device(Mode::Output);
+    device(Mode::Output); // raises for a file not open for writing
     appendCp1252(m_pending, text);
     m_pending.append("\r\n", 2);
     writeWhenFull();
