@@ -121,7 +121,7 @@ int runOne(int argc, char **argv)
     bench::setUpReportGlobals(QFileInfo(output).absolutePath());
     bench::StockReport stock(database);
     bench::HeadlessHost host(output);
-    report::ReportEngine engine(host, stock.fields, stock.query, stock.options);
+    report::ReportEngine engine(host, stock.layout);
     QElapsedTimer timer;
     timer.start();
     engine.ProcessReport(code);

@@ -1,9 +1,7 @@
 #pragma once
 // The benchmark's report over a stock database: its layout, query and
 // options, and a run host that needs no window.
-#include "model/collfields.h"
-#include "model/collquery.h"
-#include "model/reportoptions.h"
+#include "model/layout.h"
 #include "report/runhost.h"
 
 #include <QString>
@@ -18,11 +16,14 @@ namespace bench {
 // quantity and total cost, the cost with sub-totals at both levels and a
 // grand total.
 struct StockReport {
-    core::collFields fields;
-    core::collQuery query;
-    core::ReportOptionsRecord options;
+    model::Layout layout;
+    core::collFields &fields = layout.ReportFields;
+    core::collQuery &query = layout.CurrentQuery;
+    core::ReportOptionsRecord &options = layout.ReportOptions;
 
     explicit StockReport(const QString &databasePath);
+    StockReport(const StockReport &) = delete;
+    StockReport &operator=(const StockReport &) = delete;
 };
 
 // The canvas grid the designer sets when it loads, and the program folder

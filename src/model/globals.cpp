@@ -13,10 +13,7 @@ std::int16_t GridScaleX = 0;
 std::int16_t GridScaleY = 0;
 std::int16_t TwipsPerColumn = 0;
 std::int16_t TwipsPerRow = 0;
-std::shared_ptr<collFields> ReportFields = std::make_shared<collFields>();
-std::shared_ptr<collQuery> CurrentQuery = std::make_shared<collQuery>();
-ReportOptionsRecord ReportOptions;
-std::int16_t CurrentFieldNo = 0;
+model::Layout CurrentLayout;
 
 void InitGlobals()
 {

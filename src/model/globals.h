@@ -1,13 +1,10 @@
 #pragma once
 // The state every window and the report run share, one instance each for the
 // whole program.
-#include "model/collfields.h"
-#include "model/collquery.h"
-#include "model/reportoptions.h"
+#include "model/layout.h"
 
 #include <QString>
 #include <cstdint>
-#include <memory>
 
 namespace core {
 
@@ -21,14 +18,8 @@ extern std::int16_t GridScaleY;     // canvas units per line: 1
 extern std::int16_t TwipsPerColumn; // 120
 extern std::int16_t TwipsPerRow;    // 240
 
-// The current layout. The designer makes new lists each time its window
-// opens; the lists exist from the start so that nothing meets a null list.
-extern std::shared_ptr<collFields> ReportFields;
-extern std::shared_ptr<collQuery> CurrentQuery;
-// Hides the type of the same name here: write ReportOptionsRecord for the type.
-extern ReportOptionsRecord ReportOptions;
-
-extern std::int16_t CurrentFieldNo; // position in ReportFields of the field being edited
+// The layout of the designer window, emptied each time the window opens.
+extern model::Layout CurrentLayout;
 
 // Program folder, line end and preview file number, from the executable's folder.
 void InitGlobals();

@@ -1,6 +1,6 @@
 #pragma once
 // What a layout file holds, as plain records: the designer makes its boxes
-// from the field records and applies the rest to the program-wide state.
+// from the field records and applies the rest to its layout.
 #include "model/clssfields.h"
 #include "model/clssquery.h"
 #include "model/reportoptions.h"

@@ -1,6 +1,5 @@
 #include "model/layoutfile.h"
 
-#include "model/globals.h"
 #include "model/layoutline.h"
 #include "runtime/files.h"
 #include "runtime/textfile.h"
@@ -35,9 +34,9 @@ void writeLayoutFile(const QString &path, const core::collFields &fields,
     file.Close();
 }
 
-void writeLayoutFile(const QString &path)
+void writeLayoutFile(const QString &path, const Layout &layout, const ProgramVersion &version)
 {
-    writeLayoutFile(path, *core::ReportFields, *core::CurrentQuery, core::ReportOptions);
+    writeLayoutFile(path, layout.ReportFields, layout.CurrentQuery, layout.ReportOptions, version);
 }
 
 LayoutContents readLayoutLines(const QStringList &lines, const core::ReportOptionsRecord &cleared)
@@ -68,15 +67,15 @@ LayoutContents readLayoutFile(const QString &path, const core::ReportOptionsReco
     return readLayoutLines(lines, cleared);
 }
 
-void applyLayout(const LayoutContents &contents)
+void applyLayout(Layout &layout, const LayoutContents &contents)
 {
-    core::CurrentQuery->ClearAll();
-    core::ReportFields->ClearAll();
+    layout.CurrentQuery.ClearAll();
+    layout.ReportFields.ClearAll();
     for (const core::clssFields &field : contents.fields)
-        core::ReportFields->Add(field);
+        layout.ReportFields.Add(field);
     for (const core::clssQuery &line : contents.query)
-        core::CurrentQuery->Add(line);
-    core::ReportOptions = contents.options;
+        layout.CurrentQuery.Add(line);
+    layout.ReportOptions = contents.options;
 }
 
 } // namespace model

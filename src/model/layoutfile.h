@@ -7,6 +7,7 @@
 // the whole file first, so a file that cannot be read changes nothing.
 #include "model/collfields.h"
 #include "model/collquery.h"
+#include "model/layout.h"
 #include "model/layoutcontents.h"
 
 #include <QStringList>
@@ -28,8 +29,8 @@ QStringList layoutFileLines(const core::collFields &fields, const core::collQuer
 void writeLayoutFile(const QString &path, const core::collFields &fields,
                      const core::collQuery &query, const core::ReportOptionsRecord &options,
                      const ProgramVersion &version = programVersion());
-// The same from the program-wide layout.
-void writeLayoutFile(const QString &path);
+void writeLayoutFile(const QString &path, const Layout &layout,
+                     const ProgramVersion &version = programVersion());
 
 // Reads lines as a layout file's: cleared are the report options of an
 // emptied layout, which the options lines change value by value. More than
@@ -39,8 +40,8 @@ LayoutContents readLayoutLines(const QStringList &lines, const core::ReportOptio
 // found, ...) before anything is returned.
 LayoutContents readLayoutFile(const QString &path, const core::ReportOptionsRecord &cleared);
 
-// Makes the contents the program-wide layout: the field and query lists keep
-// their objects and get the records, and the report options are replaced.
-void applyLayout(const LayoutContents &contents);
+// Makes the contents the layout: the field and query lists keep their objects
+// and get the records, and the report options are replaced.
+void applyLayout(Layout &layout, const LayoutContents &contents);
 
 } // namespace model

@@ -56,8 +56,8 @@ struct ReportOptions {
     friend bool operator==(const ReportOptions &, const ReportOptions &) = default;
 };
 
-// The record's type under a second name, for code that also sees the
-// program-wide variable ReportOptions (globals.h), which hides the type name.
+// The record's type under a second name, for code that also sees a layout's
+// member ReportOptions (layout.h), which hides the type name.
 using ReportOptionsRecord = ReportOptions;
 
 } // namespace core

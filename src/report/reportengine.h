@@ -4,9 +4,7 @@
 // lines, steps the layout's lines into output lines and pages, and hands
 // every field to the writer of the output. It reaches its window only
 // through RunHost.
-#include "model/collfields.h"
-#include "model/collquery.h"
-#include "model/reportoptions.h"
+#include "model/layout.h"
 #include "report/catalogueitem.h"
 #include "report/fieldvalue.h"
 #include "report/reportwriter.h"
@@ -30,12 +28,9 @@ namespace report {
 
 class ReportEngine {
 public:
-    // A run over the program-wide layout, query and options, read at the
-    // start of every run.
-    explicit ReportEngine(RunHost &host);
-    // A run over these, which must outlive the engine.
-    ReportEngine(RunHost &host, core::collFields &fields, const core::collQuery &query,
-                 const core::ReportOptionsRecord &options);
+    // Runs over the layout, which must outlive the engine; each run reads it
+    // as it stands at its start, and leaves its fields sorted by position.
+    ReportEngine(RunHost &host, model::Layout &layout);
     ~ReportEngine();
     ReportEngine(const ReportEngine &) = delete;
     ReportEngine &operator=(const ReportEngine &) = delete;
@@ -54,9 +49,9 @@ public:
     RichTextFonts Fonts; // the font table of the last Rich Text run
 
 private:
-    core::collFields &fields();
-    const core::collQuery &query() const;
-    const core::ReportOptionsRecord &options() const;
+    core::collFields &fields() { return m_layout.ReportFields; }
+    const core::collQuery &query() const { return m_layout.CurrentQuery; }
+    const core::ReportOptionsRecord &options() const { return m_layout.ReportOptions; }
     bool isLabelReport() const { return options().IsLabelReport; }
 
     // Output preparation and close.
@@ -108,10 +103,7 @@ private:
     bool showsNumber(int FieldNo, Section section) const;
 
     RunHost &m_host;
-    core::collFields *m_fields = nullptr;
-    const core::collQuery *m_query = nullptr;
-    const core::ReportOptionsRecord *m_options = nullptr;
-    std::shared_ptr<core::collFields> m_sharedFields; // keeps the program-wide list alive
+    model::Layout &m_layout;
     std::unique_ptr<RunContext> m_context;
     std::unique_ptr<ReportWriter> m_writer;
     std::vector<bool> m_numberField;        // by position: the field's value is a number

@@ -47,30 +47,9 @@ QString outputCodeForKind(int outputKind)
     return QString::fromLatin1(codes[outputKind]);
 }
 
-ReportEngine::ReportEngine(RunHost &host) : m_host(host) {}
-
-ReportEngine::ReportEngine(RunHost &host, core::collFields &fields, const core::collQuery &query,
-                           const core::ReportOptionsRecord &options)
-    : m_host(host), m_fields(&fields), m_query(&query), m_options(&options)
-{
-}
+ReportEngine::ReportEngine(RunHost &host, model::Layout &layout) : m_host(host), m_layout(layout) {}
 
 ReportEngine::~ReportEngine() = default;
-
-core::collFields &ReportEngine::fields()
-{
-    return m_fields ? *m_fields : *m_sharedFields;
-}
-
-const core::collQuery &ReportEngine::query() const
-{
-    return m_query ? *m_query : *core::CurrentQuery;
-}
-
-const core::ReportOptionsRecord &ReportEngine::options() const
-{
-    return m_options ? *m_options : core::ReportOptions;
-}
 
 // A failing step of the run is passed over so that the output is still
 // closed; the first failure is shown once the run has ended, so that a
@@ -90,8 +69,6 @@ template <class F> void ReportEngine::guarded(F &&step)
 
 void ReportEngine::ProcessReport(const QString &Flag)
 {
-    if (!m_fields)
-        m_sharedFields = core::ReportFields;
     m_firstError.clear();
     if (fields().Count() == 0) {
         m_host.message(u"You must select the fields that you want to appear on the report.  "

@@ -1,7 +1,6 @@
 #include "report/reportsql.h"
 
 #include "db/database.h"
-#include "model/globals.h"
 #include "report/catalogueitem.h"
 #include "report/catalogueitemsql.h"
 #include "report/checkedsqlpieces.h"
@@ -140,12 +139,13 @@ ReportSql buildReportSql(db::Database &catalogue, core::collFields &fields,
     return sql;
 }
 
-void BuildReportSQL(std::shared_ptr<db::Database> &db, QString &SelectList, QString &FromClause,
-                    QString &WhereClause, QString &OrderByClause, QString &GroupByClause)
+void BuildReportSQL(model::Layout &layout, std::shared_ptr<db::Database> &db, QString &SelectList,
+                    QString &FromClause, QString &WhereClause, QString &OrderByClause,
+                    QString &GroupByClause)
 {
-    db = db::Database::open(core::ReportOptions.DatabasePath[1]);
-    const ReportSql sql =
-        buildReportSql(*db, *core::ReportFields, *core::CurrentQuery, core::ReportOptions.JoinKind);
+    db = db::Database::open(layout.ReportOptions.DatabasePath[1]);
+    const ReportSql sql = buildReportSql(*db, layout.ReportFields, layout.CurrentQuery,
+                                         layout.ReportOptions.JoinKind);
     SelectList = sql.SelectList;
     if (sql.fromBuilt)
         FromClause = sql.FromClause;

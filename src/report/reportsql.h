@@ -3,6 +3,7 @@
 // fields, the query lines and the catalogue of the report database.
 #include "model/collfields.h"
 #include "model/collquery.h"
+#include "model/layout.h"
 
 #include <QString>
 #include <memory>
@@ -39,11 +40,12 @@ struct ReportSql {
 ReportSql buildReportSql(db::Database &catalogue, core::collFields &fields,
                          const core::collQuery &query, int joinKind);
 
-// The run's call: opens the report database of the report options into `db`
-// (which keeps it after the call) and builds the clauses from the shared
-// layout, query and options. FromClause is left as passed when no catalogue
-// row was found.
-void BuildReportSQL(std::shared_ptr<db::Database> &db, QString &SelectList, QString &FromClause,
-                    QString &WhereClause, QString &OrderByClause, QString &GroupByClause);
+// Opens the report database of the layout's options into `db` (which keeps
+// it after the call) and builds the clauses from the layout's fields, query
+// lines and join kind. FromClause is left as passed when no catalogue row was
+// found.
+void BuildReportSQL(model::Layout &layout, std::shared_ptr<db::Database> &db, QString &SelectList,
+                    QString &FromClause, QString &WhereClause, QString &OrderByClause,
+                    QString &GroupByClause);
 
 } // namespace report

@@ -19,8 +19,8 @@ public:
     explicit frmLabelMaintenance(QWidget *owner = nullptr);
     ~frmLabelMaintenance() override;
 
-    // Places the dialog and opens the styles of ReportOptions.DatabasePath(1);
-    // false, after a message, when they cannot be opened.
+    // Places the dialog and opens the styles of the program-wide layout's
+    // report database; false, after a message, when they cannot be opened.
     bool Form_Load();
     // Shows the first style, or starts a new one on an empty table. Runs by
     // itself when the dialog is first shown.

@@ -118,7 +118,8 @@ std::optional<int> checkedIdOf(const QButtonGroup *group)
 }
 } // namespace
 
-frmReportOptions::frmReportOptions(QWidget *owner) : QDialog(owner)
+frmReportOptions::frmReportOptions(core::ReportOptionsRecord &options, QWidget *owner)
+    : QDialog(owner), m_options(options)
 {
     setObjectName(QStringLiteral("frmReportOptions"));
     setWindowTitle(QStringLiteral("Custom Report Options"));
@@ -357,7 +358,7 @@ void frmReportOptions::setKeyboardOrder()
 void frmReportOptions::Form_Load()
 {
     core::PositionForm(*this, -1, -1, -1, -1, true, true);
-    showControls(controlsFromOptions(core::ReportOptions));
+    showControls(controlsFromOptions(m_options));
 }
 
 void frmReportOptions::Form_Activate()
@@ -492,7 +493,7 @@ void frmReportOptions::RptOpt_Click(int index)
 
 void frmReportOptions::SaveCmd_Click()
 {
-    if (const auto refusal = saveControls(controls(), core::ReportOptions)) {
+    if (const auto refusal = saveControls(controls(), m_options)) {
         showRefusal(*refusal);
         return;
     }
@@ -580,9 +581,9 @@ bool frmReportOptions::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-void ShowReportOptions(QWidget *owner)
+void ShowReportOptions(core::ReportOptionsRecord &options, QWidget *owner)
 {
-    frmReportOptions dialog(owner);
+    frmReportOptions dialog(options, owner);
     dialog.Form_Load();
     dialog.exec();
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The report options dialog: output kind, grouping, joins, the report
-// database, paper size and label sheet of ReportOptions, edited in its
-// controls and written back only on Save.
+// database, paper size and label sheet of a layout's ReportOptions, edited
+// in its controls and written back only on Save.
 #include "gui/commondialog.h"
+#include "model/reportoptions.h"
 #include "settings/reportoptionscontrols.h"
 
 #include <QDialog>
@@ -25,9 +26,10 @@ namespace settings {
 class frmReportOptions : public QDialog {
     Q_OBJECT
 public:
-    explicit frmReportOptions(QWidget *owner = nullptr);
+    // Over the options, which must outlive the dialog.
+    explicit frmReportOptions(core::ReportOptionsRecord &options, QWidget *owner = nullptr);
 
-    // Places the dialog and copies ReportOptions into the controls.
+    // Places the dialog and copies the options into the controls.
     void Form_Load();
     // Rebuilds the style list; runs when the dialog is first shown and when
     // the label styles dialog has closed.
@@ -92,9 +94,10 @@ private:
     QButtonGroup *m_joinGroup = nullptr;
     QButtonGroup *m_paperGroup = nullptr;
     bool m_activated = false;
+    core::ReportOptionsRecord &m_options;
 };
 
-// Shows the dialog modally; its result is what ReportOptions holds afterwards.
-void ShowReportOptions(QWidget *owner = nullptr);
+// Shows the dialog modally; its result is what the options hold afterwards.
+void ShowReportOptions(core::ReportOptionsRecord &options, QWidget *owner = nullptr);
 
 } // namespace settings

@@ -62,7 +62,8 @@ void showError(const QString &what, const rt::RuntimeError &error)
 
 } // namespace
 
-frmReportQuery::frmReportQuery(QWidget *owner) : QDialog(owner)
+frmReportQuery::frmReportQuery(model::Layout &layout, QWidget *owner)
+    : QDialog(owner), m_layout(layout), m_editQuery(&layout.CurrentQuery)
 {
     setObjectName(QStringLiteral("frmReportQuery"));
     setWindowTitle(QStringLiteral("Edit/Build Query"));
@@ -201,7 +202,7 @@ bool frmReportQuery::Form_Activate()
 {
     db::DatabasePtr database;
     try {
-        database = db::Database::open(core::ReportOptions.DatabasePath[1], true);
+        database = db::Database::open(reportDatabasePath(), true);
     } catch (const rt::RuntimeError &) {
         gui::MsgBox(QString::fromLatin1(QueryNoDatabaseMessage));
         return false;
@@ -233,7 +234,8 @@ bool frmReportQuery::Form_Activate()
     Join->clear();
     Join->addItems(queryJoins());
     Join->setCurrentIndex(-1);
-    m_editQuery = core::CurrentQuery;
+    m_editQuery = &m_layout.CurrentQuery;
+    m_movedQuery.reset();
     fillFormulas();
     Formulas->show();
     return true;
@@ -269,7 +271,7 @@ void frmReportQuery::SSTree1_Click()
         return;
     std::optional<QueryFieldRow> row;
     try {
-        db::DatabasePtr database = db::Database::open(core::ReportOptions.DatabasePath[1], true);
+        db::DatabasePtr database = db::Database::open(reportDatabasePath(), true);
         row = readQueryField(*database, code);
     } catch (const rt::RuntimeError &error) {
         showError(QStringLiteral("The field could not be read from the catalogue."), error);
@@ -289,7 +291,7 @@ bool frmReportQuery::valueFitsField(const QueryEntry &line) const
     if (isPlainNumber(line.value))
         return true;
     try {
-        db::DatabasePtr database = db::Database::open(core::ReportOptions.DatabasePath[1], true);
+        db::DatabasePtr database = db::Database::open(reportDatabasePath(), true);
         return !isNumericQueryField(*database, line.code);
     } catch (const rt::RuntimeError &) {
         return true; // nothing known of the field: the run will tell
@@ -358,7 +360,8 @@ void frmReportQuery::moveLine(QueryMove move)
     std::shared_ptr<core::collQuery> moved = movedQuery(*m_editQuery, selected + 1, move);
     if (!moved)
         return;
-    m_editQuery = std::move(moved);
+    m_movedQuery = std::move(moved);
+    m_editQuery = m_movedQuery.get();
     fillFormulas();
 }
 
@@ -384,7 +387,10 @@ void frmReportQuery::ClrCmd_Click()
 
 void frmReportQuery::SaveCmd_Click()
 {
-    core::CurrentQuery = m_editQuery;
+    if (m_movedQuery)
+        m_layout.CurrentQuery = *m_movedQuery;
+    m_editQuery = &m_layout.CurrentQuery;
+    m_movedQuery.reset();
     accept();
 }
 
@@ -477,9 +483,9 @@ void frmReportQuery::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
-void ShowReportQuery(QWidget *owner)
+void ShowReportQuery(model::Layout &layout, QWidget *owner)
 {
-    frmReportQuery dialog(owner);
+    frmReportQuery dialog(layout, owner);
     dialog.Form_Load();
     if (!dialog.Form_Activate())
         return;

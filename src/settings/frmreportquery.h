@@ -1,11 +1,12 @@
 #pragma once
 // The record query builder: the query lines of the current layout, edited
 // line by line against the catalogue's field tree, saved to and appended
-// from query files. It works on CurrentQuery's own object, so changes take
-// effect at once, until a line is moved: from then on it works on a new
-// collection that becomes CurrentQuery only on "&Save".
+// from query files. It works on the layout's own CurrentQuery, so changes
+// take effect at once, until a line is moved: from then on it works on a new
+// collection that becomes the layout's CurrentQuery only on "&Save".
 #include "gui/commondialog.h"
 #include "model/collquery.h"
+#include "model/layout.h"
 #include "settings/querylines.h"
 
 #include <QDialog>
@@ -33,7 +34,9 @@ extern std::int16_t QueryFieldCode;
 class frmReportQuery : public QDialog {
     Q_OBJECT
 public:
-    explicit frmReportQuery(QWidget *owner = nullptr);
+    // Over the layout's query lines and the catalogue of its report
+    // database; the layout must outlive the dialog.
+    explicit frmReportQuery(model::Layout &layout, QWidget *owner = nullptr);
 
     void Form_Load();
     // Opens the catalogue, fills the tree and the lists and attaches the
@@ -41,8 +44,8 @@ public:
     // opened, and the dialog must then close.
     bool Form_Activate();
 
-    // The query being edited: CurrentQuery's object until a move.
-    const std::shared_ptr<core::collQuery> &EditQuery() const { return m_editQuery; }
+    // The query being edited: the layout's CurrentQuery until a move.
+    const core::collQuery &EditQuery() const { return *m_editQuery; }
     // The value box's current width limit; 0 is none.
     int valueLimit() const { return m_valueLimit; }
     void setValueLimit(int limit);
@@ -96,12 +99,16 @@ private:
     QueryEntry entry() const;
     bool valueFitsField(const QueryEntry &entry) const;
 
-    std::shared_ptr<core::collQuery> m_editQuery;
+    QString reportDatabasePath() const { return m_layout.ReportOptions.DatabasePath[1]; }
+
+    model::Layout &m_layout;
+    core::collQuery *m_editQuery;
+    std::shared_ptr<core::collQuery> m_movedQuery; // the new collection after a move
     int m_valueLimit = QueryValueLength;
 };
 
-// Shows the builder modally over CurrentQuery; what it leaves is what
-// CurrentQuery holds afterwards.
-void ShowReportQuery(QWidget *owner = nullptr);
+// Shows the builder modally over the layout's CurrentQuery; what it leaves
+// is what the layout holds afterwards.
+void ShowReportQuery(model::Layout &layout, QWidget *owner = nullptr);
 
 } // namespace settings

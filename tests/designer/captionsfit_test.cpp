@@ -25,10 +25,10 @@ class CaptionsFit : public designertest::DesignerFixture {
 protected:
     CaptionsFit()
     {
-        core::ReportOptions.DatabasePath[1] = folder.samplePath();
-        core::ReportOptions.DatabaseCount = 1;
+        core::CurrentLayout.ReportOptions.DatabasePath[1] = folder.samplePath();
+        core::CurrentLayout.ReportOptions.DatabaseCount = 1;
         // The widest values the label tab shows.
-        core::LabelGeometry &g = core::ReportOptions.LabelGeometry;
+        core::LabelGeometry &g = core::CurrentLayout.ReportOptions.LabelGeometry;
         g = {2.625f, 1, 3, 10, 0.1875f, 0.1875f, 0.1875f, 0.1875f};
     }
 
@@ -40,8 +40,7 @@ protected:
         field.Code = 1;
         field.Text = QStringLiteral("Stock Code");
         field.Index = 1;
-        core::ReportFields->Add(field);
-        core::CurrentFieldNo = 1;
+        core::CurrentLayout.ReportFields.Add(field);
     }
 
     // Shows the window and names every caption of it that is cut.
@@ -69,21 +68,22 @@ TEST_F(CaptionsFit, EveryWindowAndDialogShowsItsCaptionsWhole)
     designerWindow.Picture1->hide();
     addField();
 
-    designer::frmDataFields dataFields(designerWindow);
+    designer::frmDataFields dataFields(designerWindow, designerWindow.layout());
     expectCaptionsFit(dataFields);
-    designer::frmTextFields textFields(designerWindow);
+    designer::frmTextFields textFields(designerWindow, designerWindow.layout().ReportFields);
     expectCaptionsFit(textFields);
-    designer::frmFieldOptions fieldOptions(&designerWindow);
+    designer::frmFieldOptions fieldOptions(designerWindow.layout().ReportFields, 1,
+                                           &designerWindow);
     expectCaptionsFit(fieldOptions);
     designer::frmPrintWindow preview(&designerWindow);
     expectCaptionsFit(preview);
 
-    settings::frmReportOptions options(&designerWindow);
+    settings::frmReportOptions options(designerWindow.layout().ReportOptions, &designerWindow);
     options.showLabelStyles = [](QWidget *) {};
     options.Form_Load();
     expectCaptionsFit(options);
 
-    settings::frmReportQuery query(&designerWindow);
+    settings::frmReportQuery query(designerWindow.layout(), &designerWindow);
     query.Form_Load();
     query.Form_Activate();
     expectCaptionsFit(query);

@@ -38,12 +38,12 @@ core::clssFields field(std::int16_t code, float top, float left, std::int16_t le
 // A layout that touches every value form: blanks kept and dropped, fractions
 // below one, an exponent, seven Single digits, negative numbers, a comma and
 // double quotes inside texts, and a character beyond ASCII.
-struct Layout {
+struct SampleLayout {
     core::collFields fields;
     core::collQuery query;
     core::ReportOptionsRecord options;
 
-    Layout()
+    SampleLayout()
     {
         core::clssFields a = field(12, 3, 10, 20, " Qty ");
         a.FontName = "  Arial  ";
@@ -140,7 +140,7 @@ protected:
 
 TEST_F(LayoutFileTest, WritesEveryValueInItsForm)
 {
-    const Layout l;
+    const SampleLayout l;
     model::writeLayoutFile(path("a.rep"), l.fields, l.query, l.options, Version);
     EXPECT_EQ(readBytes("a.rep"), LayoutBytes);
 }
@@ -167,7 +167,7 @@ TEST_F(LayoutFileTest, VersionLineKeepsTheLastThreeDigits)
 
 TEST_F(LayoutFileTest, ReadsBackWhatWasWrittenAndWritesItAgainTheSame)
 {
-    const Layout l;
+    const SampleLayout l;
     model::writeLayoutFile(path("a.rep"), l.fields, l.query, l.options, Version);
     const LayoutContents c = model::readLayoutFile(path("a.rep"), cleared());
     EXPECT_TRUE(c.problems.isEmpty()) << c.problems.join("\n").toStdString();
@@ -213,7 +213,7 @@ TEST_F(LayoutFileTest, ReadsBackWhatWasWrittenAndWritesItAgainTheSame)
 TEST_F(LayoutFileTest, SavingReplacesAnExistingFile)
 {
     writeBytes("a.rep", "old layout\r\n");
-    const Layout l;
+    const SampleLayout l;
     model::writeLayoutFile(path("a.rep"), l.fields, l.query, l.options, Version);
     model::writeLayoutFile(path("a.rep"), l.fields, l.query, l.options, Version);
     EXPECT_EQ(readBytes("a.rep"), LayoutBytes);
@@ -222,7 +222,7 @@ TEST_F(LayoutFileTest, SavingReplacesAnExistingFile)
 
 TEST_F(LayoutFileTest, AFailedSaveRaisesAndLeavesNothingBehind)
 {
-    const Layout l;
+    const SampleLayout l;
     ASSERT_TRUE(QDir().mkpath(path("folder.rep")));
     EXPECT_EQ(testsupport::errorOf([&] {
                   model::writeLayoutFile(path("missing/a.rep"), l.fields, l.query, l.options);
@@ -515,36 +515,27 @@ TEST_F(LayoutFileTest, DamagedLinesAreReadAsFarAsTheyGoAndNamed)
     }
 }
 
-TEST_F(LayoutFileTest, ApplyingReplacesTheProgramWideLayout)
+TEST_F(LayoutFileTest, ApplyingReplacesTheLayoutsRecordsAndOptions)
 {
-    const auto fieldsObject = core::ReportFields;
-    const auto queryObject = core::CurrentQuery;
-    core::ReportFields->ClearAll();
-    core::CurrentQuery->ClearAll();
-    core::ReportFields->Add(field(99, 1, 1, 1, "old"));
-    core::CurrentQuery->Add(" 1", 1, "=", "old", "AND", "old");
+    model::Layout target;
+    target.ReportFields.Add(field(99, 1, 1, 1, "old"));
+    target.CurrentQuery.Add(" 1", 1, "=", "old", "AND", "old");
 
-    const Layout l;
+    const SampleLayout l;
     model::writeLayoutFile(path("a.rep"), l.fields, l.query, l.options, Version);
     const LayoutContents c = model::readLayoutFile(path("a.rep"), cleared());
-    model::applyLayout(c);
+    model::applyLayout(target, c);
 
-    EXPECT_EQ(core::ReportFields, fieldsObject);
-    EXPECT_EQ(core::CurrentQuery, queryObject);
-    ASSERT_EQ(core::ReportFields->Count(), 3);
-    ASSERT_EQ(core::CurrentQuery->Count(), 2);
-    EXPECT_EQ(core::ReportFields->Item(1), c.fields[0]);
-    EXPECT_EQ(core::CurrentQuery->Item(2), c.query[1]);
-    EXPECT_EQ(core::ReportOptions, c.options);
+    ASSERT_EQ(target.ReportFields.Count(), 3);
+    ASSERT_EQ(target.CurrentQuery.Count(), 2);
+    EXPECT_EQ(target.ReportFields.Item(1), c.fields[0]);
+    EXPECT_EQ(target.CurrentQuery.Item(2), c.query[1]);
+    EXPECT_EQ(target.ReportOptions, c.options);
 
-    // The program-wide layout saves to the same file.
-    model::writeLayoutFile(path("b.rep"));
+    // The layout saves to the same file.
+    model::writeLayoutFile(path("b.rep"), target);
     const QByteArray afterVersion = LayoutBytes.mid(LayoutBytes.indexOf('\n') + 1);
     EXPECT_EQ(readBytes("b.rep"), "^1.000.000\r\n" + afterVersion);
-
-    core::ReportFields->ClearAll();
-    core::CurrentQuery->ClearAll();
-    core::ReportOptions = {};
 }
 
 } // namespace

@@ -37,9 +37,10 @@ using Rows = QList<QStringList>;
 // detail line with the name (surrounded by blanks in its text) and the city.
 class DatabaseOutputTest : public ReportFixture {
 public:
-    core::collFields fields;
-    core::collQuery query;
-    core::ReportOptionsRecord options;
+    model::Layout layout;
+    core::collFields &fields = layout.ReportFields;
+    core::collQuery &query = layout.CurrentQuery;
+    core::ReportOptionsRecord &options = layout.ReportOptions;
     QuestionHost host;
     std::unique_ptr<ReportEngine> engine;
     QString outPath;
@@ -63,7 +64,7 @@ public:
         options.DatabasePath[1] = dir.filePath(QStringLiteral("report.mdb"));
         outPath = dir.filePath(QStringLiteral("out.mdb"));
         host.savePath = outPath;
-        engine = std::make_unique<ReportEngine>(host, fields, query, options);
+        engine = std::make_unique<ReportEngine>(host, layout);
         host.engine = engine.get();
     }
 

@@ -386,7 +386,7 @@ TEST_F(ReportEngineTest, CancelDuringALongRunStopsItPromptly)
                        "k + 1 FROM n WHERE k < 5000) SELECT 'R', printf('I%05d', k), 1 FROM n"));
     PacedHost paced;
     paced.savePath = outPath;
-    ReportEngine pacedEngine(paced, fields, query, options);
+    ReportEngine pacedEngine(paced, layout);
     paced.engine = &pacedEngine;
     paced.cancelAtYield = 2; // the run's own yield, then the first among the records
     pacedEngine.ProcessReport(QStringLiteral("T"));

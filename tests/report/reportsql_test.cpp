@@ -467,41 +467,36 @@ TEST_F(ManyTablesTest, UnrelatedTableFailsWithItsName)
 
 TEST_F(ReportSqlTest, BuildReportSqlOpensTheReportDatabaseOfTheOptions)
 {
-    const auto savedFields = core::ReportFields;
-    const auto savedQuery = core::CurrentQuery;
-    const auto savedOptions = core::ReportOptions;
-    core::ReportFields = std::make_shared<core::collFields>(fieldsOf({{3}, {1, true}, {77}}));
-    core::CurrentQuery = std::make_shared<core::collQuery>(queryOf({{3, ">", "6"}}));
-    core::ReportOptions.DatabasePath[1] = db->name();
-    core::ReportOptions.JoinKind = 1;
+    model::Layout layout;
+    layout.ReportFields = fieldsOf({{3}, {1, true}, {77}});
+    layout.CurrentQuery = queryOf({{3, ">", "6"}});
+    layout.ReportOptions.DatabasePath[1] = db->name();
+    layout.ReportOptions.JoinKind = 1;
 
     std::shared_ptr<db::Database> reportDb;
     QString select, from = "kept", where, order, group;
-    report::BuildReportSQL(reportDb, select, from, where, order, group);
+    report::BuildReportSQL(layout, reportDb, select, from, where, order, group);
     ASSERT_TRUE(reportDb);
     EXPECT_EQ(reportDb->name(), db->name());
     EXPECT_EQ(select, "[Orders].[Amount], [Customers].[Name]");
     EXPECT_EQ(from, "([Orders] LEFT JOIN [Customers] ON [Orders].[CustID] = [Customers].[ID])");
     EXPECT_EQ(where, "[Orders].[Amount] > 6");
     EXPECT_EQ(order, "[Customers].[Name]");
-    EXPECT_EQ(core::ReportFields->Item(3).Code, 0);
+    EXPECT_EQ(layout.ReportFields.Item(3).Code, 0);
 
     // Nothing in the catalogue: the from clause stays as the caller passed it.
-    core::ReportFields = std::make_shared<core::collFields>(fieldsOf({{0}}));
-    core::CurrentQuery = std::make_shared<core::collQuery>();
+    layout.ReportFields = fieldsOf({{0}});
+    layout.CurrentQuery = core::collQuery();
     from = "kept";
-    report::BuildReportSQL(reportDb, select, from, where, order, group);
+    report::BuildReportSQL(layout, reportDb, select, from, where, order, group);
     EXPECT_EQ(from, "kept");
     EXPECT_EQ(select, "");
 
-    core::ReportOptions.DatabasePath[1] = dir.filePath("missing.mdb");
-    EXPECT_EQ(
-        errorNumberOf([&] { report::BuildReportSQL(reportDb, select, from, where, order, group); }),
-        rt::ErrCouldNotFindFile);
-
-    core::ReportFields = savedFields;
-    core::CurrentQuery = savedQuery;
-    core::ReportOptions = savedOptions;
+    layout.ReportOptions.DatabasePath[1] = dir.filePath("missing.mdb");
+    EXPECT_EQ(errorNumberOf([&] {
+                  report::BuildReportSQL(layout, reportDb, select, from, where, order, group);
+              }),
+              rt::ErrCouldNotFindFile);
 }
 
 } // namespace

@@ -12,9 +12,10 @@ namespace reporttest {
 
 class RunFixture : public ReportFixture {
 public:
-    core::collFields fields;
-    core::collQuery query;
-    core::ReportOptionsRecord options;
+    model::Layout layout;
+    core::collFields &fields = layout.ReportFields;
+    core::collQuery &query = layout.CurrentQuery;
+    core::ReportOptionsRecord &options = layout.ReportOptions;
     TestRunHost host;
     std::unique_ptr<report::ReportEngine> engine;
 
@@ -23,7 +24,7 @@ public:
         ReportFixture::SetUp();
         rt::Clock::fix(QDateTime(QDate(1999, 3, 5), QTime(14, 30, 0)));
         options.DatabasePath[1] = dir.filePath(QStringLiteral("report.mdb"));
-        engine = std::make_unique<report::ReportEngine>(host, fields, query, options);
+        engine = std::make_unique<report::ReportEngine>(host, layout);
         host.engine = engine.get();
     }
 

@@ -23,17 +23,15 @@ class ReportQueryDialog : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        savedQuery = core::CurrentQuery;
-        core::CurrentQuery = std::make_shared<core::collQuery>();
+        layout.ReportOptions.DatabasePath[1] = catalogue.path;
         QueryFieldCode = 0;
         catalogue.add("3, 'Stock', 'Price', 10, True");
         catalogue.add("4, 'Stock', 'City', 0, False");
     }
-    void TearDown() override { core::CurrentQuery = savedQuery; }
 
     std::unique_ptr<frmReportQuery> open()
     {
-        auto form = std::make_unique<frmReportQuery>();
+        auto form = std::make_unique<frmReportQuery>(layout);
         form->Form_Load();
         EXPECT_TRUE(form->Form_Activate());
         return form;
@@ -58,16 +56,23 @@ protected:
 
     querytest::CatalogueDatabase catalogue;
     gui::ScopedMessages messages;
-    std::shared_ptr<core::collQuery> savedQuery;
+    model::Layout layout;
+    QStringList keys() const
+    {
+        QStringList k;
+        for (const core::clssQuery &line : layout.CurrentQuery)
+            k << line.Key;
+        return k;
+    }
 };
 
 TEST_F(ReportQueryDialog, OpensOnCurrentQueryWithNothingSelected)
 {
-    core::CurrentQuery->Add(" 1", 4, "=", "Leeds", "AND", "City");
-    core::CurrentQuery->Add(" 2", 4, "=", "York", "OR", "City");
+    layout.CurrentQuery.Add(" 1", 4, "=", "Leeds", "AND", "City");
+    layout.CurrentQuery.Add(" 2", 4, "=", "York", "OR", "City");
     auto f = open();
     EXPECT_EQ(f->windowTitle(), "BUILD QUERY");
-    EXPECT_EQ(f->EditQuery(), core::CurrentQuery);
+    EXPECT_EQ(&f->EditQuery(), &layout.CurrentQuery);
     EXPECT_EQ(items(f->Formulas), (QStringList{"City = 'Leeds'", "OR City = 'York'"}));
     EXPECT_EQ(f->Formulas->selectedItems().size(), 0);
     EXPECT_EQ(f->Operation->currentIndex(), -1);
@@ -78,8 +83,8 @@ TEST_F(ReportQueryDialog, OpensOnCurrentQueryWithNothingSelected)
 
 TEST_F(ReportQueryDialog, MissingDatabaseSaysSoAndLeavesTheQuery)
 {
-    core::ReportOptions.DatabasePath[1] = catalogue.dir.filePath("gone.mdb");
-    frmReportQuery f;
+    layout.ReportOptions.DatabasePath[1] = catalogue.dir.filePath("gone.mdb");
+    frmReportQuery f(layout);
     f.Form_Load();
     EXPECT_FALSE(f.Form_Activate());
     EXPECT_EQ(messages->texts(), std::vector<QString>{QueryNoDatabaseMessage});
@@ -100,13 +105,13 @@ TEST_F(ReportQueryDialog, AddAppendsThenReplacesTheSelectedLine)
     f->AddCmd_Click();
     f->AddCmd_Click();
     EXPECT_EQ(items(f->Formulas), (QStringList{"City = 'Leeds'", "AND City = 'Leeds'"}));
-    ASSERT_EQ(core::CurrentQuery->Count(), 2); // at once, before any Save
+    ASSERT_EQ(layout.CurrentQuery.Count(), 2); // at once, before any Save
 
     f->Formulas->setCurrentRow(0);
     enter(*f, "Hull", 3, 1);
     f->AddCmd_Click();
     EXPECT_EQ(items(f->Formulas), (QStringList{"City <> 'Hull'", "AND City = 'Leeds'"}));
-    EXPECT_EQ(core::CurrentQuery->Item(1), (core::clssQuery{" 1", 4, "<>", "Hull", "OR", "City"}));
+    EXPECT_EQ(layout.CurrentQuery.Item(1), (core::clssQuery{" 1", 4, "<>", "Hull", "OR", "City"}));
     EXPECT_EQ(f->Formulas->selectedItems().size(), 0);
 }
 
@@ -118,15 +123,15 @@ TEST_F(ReportQueryDialog, ANumericFieldTakesOnlyANumber)
     enter(*f, "12 OR 1=1");
     f->AddCmd_Click();
     EXPECT_EQ(messages->texts(), std::vector<QString>{QueryNumberMessage});
-    EXPECT_EQ(core::CurrentQuery->Count(), 0);
+    EXPECT_EQ(layout.CurrentQuery.Count(), 0);
     enter(*f, "-12.5", 1);
     f->AddCmd_Click();
-    EXPECT_EQ(core::CurrentQuery->Count(), 1);
+    EXPECT_EQ(layout.CurrentQuery.Count(), 1);
 }
 
 TEST_F(ReportQueryDialog, EditCutsTheValueAndNewKeepsTheCode)
 {
-    core::CurrentQuery->Add(" 1", 4, " LIKE ", QString(40, u'x'), "and", "City");
+    layout.CurrentQuery.Add(" 1", 4, " LIKE ", QString(40, u'x'), "and", "City");
     auto f = open();
     f->EdtCmd_Click();
     EXPECT_EQ(messages->texts(), std::vector<QString>{QueryEditNothingMessage});
@@ -136,19 +141,18 @@ TEST_F(ReportQueryDialog, EditCutsTheValueAndNewKeepsTheCode)
     EXPECT_EQ(f->Join->currentText(), "OR");
     EXPECT_EQ(f->Value->text(), QString(35, u'x'));
     f->AddCmd_Click();
-    EXPECT_EQ(core::CurrentQuery->Item(1).Value, QString(35, u'x'));
+    EXPECT_EQ(layout.CurrentQuery.Item(1).Value, QString(35, u'x'));
 
     f->ClrCmd_Click();
     f->Field->setText("Town");
     f->AddCmd_Click();
-    EXPECT_EQ(core::CurrentQuery->Item(2), (core::clssQuery{" 2", 4, "=", "", "AND", "Town"}));
+    EXPECT_EQ(layout.CurrentQuery.Item(2), (core::clssQuery{" 2", 4, "=", "", "AND", "Town"}));
 }
 
 TEST_F(ReportQueryDialog, MovesReachCurrentQueryOnlyOnSave)
 {
     for (const char *v : {"A", "B", "C"})
-        core::CurrentQuery->Add(QString(" %1").arg(v), 4, "=", v, "AND", "City");
-    const auto before = core::CurrentQuery;
+        layout.CurrentQuery.Add(QString(" %1").arg(v), 4, "=", v, "AND", "City");
     {
         auto f = open();
         f->Formulas->setCurrentRow(2);
@@ -156,34 +160,33 @@ TEST_F(ReportQueryDialog, MovesReachCurrentQueryOnlyOnSave)
         EXPECT_EQ(items(f->Formulas).at(1), "AND City = 'C'");
         f->XitCmd_Click();
     }
-    EXPECT_EQ(core::CurrentQuery, before);
-    EXPECT_EQ(core::CurrentQuery->Item(3).Value, "C");
+    EXPECT_EQ(keys(), (QStringList{" A", " B", " C"}));
+    EXPECT_EQ(layout.CurrentQuery.Item(3).Value, "C");
     auto f = open();
     f->Formulas->setCurrentRow(0);
     f->DownCmd_Click();
     f->SaveCmd_Click();
-    EXPECT_NE(core::CurrentQuery, before);
-    EXPECT_EQ(core::CurrentQuery->Item(1).Key, " B");
-    EXPECT_EQ(core::CurrentQuery->Item(2).Key, " A");
+    EXPECT_EQ(layout.CurrentQuery.Item(1).Key, " B");
+    EXPECT_EQ(layout.CurrentQuery.Item(2).Key, " A");
 }
 
 TEST_F(ReportQueryDialog, DeleteRemovesTheSelectedLine)
 {
-    core::CurrentQuery->Add(" 1", 4, "=", "A", "AND", "City");
-    core::CurrentQuery->Add(" 2", 4, "=", "B", "OR", "City");
+    layout.CurrentQuery.Add(" 1", 4, "=", "A", "AND", "City");
+    layout.CurrentQuery.Add(" 2", 4, "=", "B", "OR", "City");
     auto f = open();
     f->DelCmd_Click();
     EXPECT_EQ(messages->texts(), std::vector<QString>{QueryDeleteNothingMessage});
     f->Formulas->setCurrentRow(0);
     f->DelCmd_Click();
     EXPECT_EQ(items(f->Formulas), QStringList{"City = 'B'"});
-    EXPECT_EQ(core::CurrentQuery->Count(), 1);
+    EXPECT_EQ(layout.CurrentQuery.Count(), 1);
 }
 
 TEST_F(ReportQueryDialog, SaveAndLoadGoThroughTheFileDialog)
 {
     gui::ScopedCommonDialogs dialogs;
-    core::CurrentQuery->Add(" 1", 4, "=", " Leeds ", "AND", "City");
+    layout.CurrentQuery.Add(" 1", 4, "=", " Leeds ", "AND", "City");
     auto f = open();
     const QString folder = catalogue.dir.path() + "/";
     dialogs->queueFile(folder + "notes.txt");
@@ -200,10 +203,10 @@ TEST_F(ReportQueryDialog, SaveAndLoadGoThroughTheFileDialog)
     dialogs->queueFile(folder + "none.qry");
     f->LFileCmd_Click();
     EXPECT_EQ(items(f->Formulas), (QStringList{"City = 'Leeds'", "AND City = 'Leeds'"}));
-    EXPECT_EQ(core::CurrentQuery->Item(2), (core::clssQuery{" 2", 4, "=", "Leeds", "AND", "City"}));
+    EXPECT_EQ(layout.CurrentQuery.Item(2), (core::clssQuery{" 2", 4, "=", "Leeds", "AND", "City"}));
     f->LFileCmd_Click();
     EXPECT_EQ(messages->texts().back(), model::QueryFileMissingMessage);
-    EXPECT_EQ(core::CurrentQuery->Count(), 2);
+    EXPECT_EQ(layout.CurrentQuery.Count(), 2);
 }
 
 } // namespace

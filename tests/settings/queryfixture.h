@@ -28,10 +28,10 @@ public:
             table.createField(QStringLiteral("Numeric"), db::dbBoolean);
             database->appendTableDef(table);
         }
-        saved = core::ReportOptions.DatabasePath[1];
-        core::ReportOptions.DatabasePath[1] = path;
+        saved = core::CurrentLayout.ReportOptions.DatabasePath[1];
+        core::CurrentLayout.ReportOptions.DatabasePath[1] = path;
     }
-    ~CatalogueDatabase() { core::ReportOptions.DatabasePath[1] = saved; }
+    ~CatalogueDatabase() { core::CurrentLayout.ReportOptions.DatabasePath[1] = saved; }
 
     void add(const QString &values)
     {

@@ -41,7 +41,7 @@ public:
         database = db::Database::create(path);
         for (const Table &t : tables)
             addTable(t);
-        core::ReportOptions.DatabasePath[1] = path;
+        core::CurrentLayout.ReportOptions.DatabasePath[1] = path;
     }
 
     void addTable(const Table &t)

@@ -1,6 +1,7 @@
 #include "designer/canvas/boxappearance.h"
 
 #include "designer/canvas/boxsurface.h"
+#include "designer/canvas/windowcells.h"
 #include "model/globals.h"
 #include "runtime/palette.h"
 #include "runtime/strings.h"
@@ -13,13 +14,6 @@ namespace designer {
 namespace {
 
 constexpr double smallestFontSize = 1;
-
-// A size in cells rounded up to whole cells; a whole size stays.
-float wholeCellsUp(float size)
-{
-    const float whole = std::floor(size);
-    return size == whole ? size : whole + 1;
-}
 
 float lineHeight(const BoxSurface &box)
 {
@@ -62,8 +56,8 @@ void fitFontToTwoLines(BoxSurface &box, core::clssFields &record)
 void sizeBoxToField(BoxSurface &box, const core::clssFields &record)
 {
     const QString xs(std::max(0, int(record.Length)), u'X');
-    box.setWidth(record.Length > 0 ? wholeCellsUp(box.TextWidth(xs)) : 0.0f);
-    box.setHeight(wholeCellsUp(lineHeight(box)));
+    box.setWidth(record.Length > 0 ? wholeCells(box.TextWidth(xs)) : 0.0f);
+    box.setHeight(wholeCells(lineHeight(box)));
 }
 
 float captionStart(const BoxSurface &box, const core::clssFields &record)

@@ -15,4 +15,24 @@ core::clssFields *recordOfBox(core::collFields &fields, int box)
     return nullptr;
 }
 
+std::int16_t lowestFreeBoxNumber(const core::collFields &fields,
+                                 const std::function<bool(int)> &taken)
+{
+    int n = 1;
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const core::clssFields &field : fields) {
+            if (field.Index == n) {
+                ++n;
+                moved = true;
+            }
+        }
+        if (taken && taken(n)) {
+            ++n;
+            moved = true;
+        }
+    }
+    return std::int16_t(n);
+}
+
 } // namespace designer

@@ -19,6 +19,13 @@ inline QRect cellsRect(double left, double top, double width, double height)
                  int(std::lround((top + height) * PixelsPerLine)) - t);
 }
 
+// A width or height in cells rounded up to whole cells; a whole size stays.
+inline float wholeCells(float size)
+{
+    const float whole = std::floor(size);
+    return size == whole ? size : whole + 1;
+}
+
 // A rectangle designed in twips, in pixels.
 inline QRect twipsRect(int left, int top, int width, int height)
 {

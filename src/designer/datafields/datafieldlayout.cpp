@@ -14,26 +14,6 @@ int firstPositionOfCode(const core::collFields &fields, int code)
     return 0;
 }
 
-std::int16_t lowestFreeBoxNumber(const core::collFields &fields,
-                                 const std::function<bool(int)> &taken)
-{
-    int n = 1;
-    for (bool moved = true; moved;) {
-        moved = false;
-        for (const core::clssFields &field : fields) {
-            if (field.Index == n) {
-                ++n;
-                moved = true;
-            }
-        }
-        if (taken && taken(n)) {
-            ++n;
-            moved = true;
-        }
-    }
-    return std::int16_t(n);
-}
-
 BoxGeometry placeNewBox(const std::optional<BoxGeometry> &after, float width, float height,
                         const CanvasSpan &canvas)
 {
@@ -50,12 +30,6 @@ BoxGeometry placeNewBox(const std::optional<BoxGeometry> &after, float width, fl
         box.left = firstColumn;
     }
     return box;
-}
-
-float wholeCells(float size)
-{
-    const float whole = std::floor(size);
-    return whole == size ? size : whole + 1;
 }
 
 core::clssFields newDataFieldRecord(const core::collFields &fields, std::int16_t code,

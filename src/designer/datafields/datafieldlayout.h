@@ -12,12 +12,6 @@ namespace designer {
 // The first position whose record carries the code; 0 when none does.
 int firstPositionOfCode(const core::collFields &fields, int code);
 
-// The lowest number from 1 that no record carries in Index and that `taken`
-// (when given) does not refuse, so a box left loaded without a record is
-// never loaded a second time.
-std::int16_t lowestFreeBoxNumber(const core::collFields &fields,
-                                 const std::function<bool(int)> &taken = {});
-
 // A box's place and size in canvas window units (cells).
 struct BoxGeometry {
     float left = 0, top = 0, width = 0, height = 0;
@@ -36,9 +30,6 @@ struct CanvasSpan {
 // first column when it would pass the page's right edge.
 BoxGeometry placeNewBox(const std::optional<BoxGeometry> &after, float width, float height,
                         const CanvasSpan &canvas);
-
-// A width or height in cells rounded up to whole cells.
-float wholeCells(float size);
 
 // The record of a newly inserted field; its twip extents are left at 0.
 core::clssFields newDataFieldRecord(const core::collFields &fields, std::int16_t code,

@@ -2,6 +2,7 @@
 
 #include "core/formplacement.h"
 #include "db/database.h"
+#include "designer/canvas/boxrecord.h"
 #include "designer/canvas/canvasview.h"
 #include "designer/canvas/fieldbox.h"
 #include "designer/canvas/fieldboxarray.h"
@@ -72,15 +73,10 @@ QIcon groupIcon(const std::map<QString, QIcon> &images)
     return icon;
 }
 
-std::shared_ptr<db::Database> openReportDatabase()
-{
-    return db::Database::open(core::ReportOptions.DatabasePath[1]);
-}
-
 } // namespace
 
-frmDataFields::frmDataFields(CanvasView &designer, QWidget *parent)
-    : QDialog(parent ? parent : &designer.viewOwner()), m_designer(designer)
+frmDataFields::frmDataFields(CanvasView &designer, model::Layout &layout, QWidget *parent)
+    : QDialog(parent ? parent : &designer.viewOwner()), m_designer(designer), m_layout(layout)
 {
     setObjectName(QStringLiteral("frmDataFields"));
     setWindowTitle(QStringLiteral("Insert/Remove Data Field"));
@@ -188,10 +184,10 @@ bool frmDataFields::selectNode(const QString &key)
 void frmDataFields::SSTree1_NodeClick()
 {
     const std::int16_t code = selectedCode();
-    if (code < 1 || !core::ReportFields)
+    if (code < 1)
         return;
     m_clicking = true;
-    const int position = firstPositionOfCode(*core::ReportFields, code);
+    const int position = firstPositionOfCode(m_layout.ReportFields, code);
     if (position > 0)
         removeField(position);
     else
@@ -205,18 +201,18 @@ void frmDataFields::SSTree1_NodeClick()
 
 void frmDataFields::removeField(int position)
 {
-    const std::int16_t box = core::ReportFields->Item(position).Index;
+    const std::int16_t box = m_layout.ReportFields.Item(position).Index;
     if (box < 1)
         return;
     // A record whose box is gone is removed all the same.
     if (m_designer.Pic().exists(box))
         m_designer.Pic().Unload(box);
-    core::ReportFields->Remove(position);
+    m_layout.ReportFields.Remove(position);
 }
 
 void frmDataFields::insertField(std::int16_t code)
 {
-    core::collFields &fields = *core::ReportFields;
+    core::collFields &fields = m_layout.ReportFields;
     FieldBoxArray &pic = m_designer.Pic();
     // A box still loaded without a record keeps its number.
     const std::int16_t n =
@@ -268,7 +264,7 @@ void frmDataFields::insertField(std::int16_t code)
                           m_designer.hScrollMax()};
     const BoxGeometry place = placeNewBox(after, width, height, span);
     box.Move(place.left, place.top, width, height);
-    resolveNewBoxOverlap(m_designer, box);
+    resolveNewBoxOverlap(m_designer, fields, box);
 
     const float pageLeft = box.Left() + float(m_designer.hScrollValue());
     const float pageTop = box.Top() + float(m_designer.vScrollValue());
@@ -281,16 +277,20 @@ void frmDataFields::insertField(std::int16_t code)
     }
 }
 
+std::shared_ptr<db::Database> frmDataFields::openReportDatabase() const
+{
+    return db::Database::open(m_layout.ReportOptions.DatabasePath[1]);
+}
+
 void frmDataFields::DoneCmd_Click()
 {
     close();
 }
 
-void resolveNewBoxOverlap(CanvasView &designer, FieldBox &box)
+void resolveNewBoxOverlap(CanvasView &designer, const core::collFields &fields, FieldBox &box)
 {
     // The box has no record yet, so it meets only the boxes already placed.
-    const std::vector<BoxRect> others =
-        otherBoxes(*core::ReportFields, designer.Pic(), box.Index());
+    const std::vector<BoxRect> others = otherBoxes(fields, designer.Pic(), box.Index());
     const PageAcross page{designer.canvasScaleWidth() + float(designer.hScrollMax()),
                           -float(designer.hScrollValue()), float(core::GridScaleX),
                           float(core::GridScaleY)};
@@ -302,9 +302,9 @@ void resolveNewBoxOverlap(CanvasView &designer, FieldBox &box)
     box.setTop(moved.top);
 }
 
-void ShowDataFields(CanvasView &designer)
+void ShowDataFields(CanvasView &designer, model::Layout &layout)
 {
-    frmDataFields dialog(designer);
+    frmDataFields dialog(designer, layout);
     dialog.exec();
 }
 

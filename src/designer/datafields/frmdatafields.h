@@ -3,13 +3,20 @@
 // special date, time and page fields. A click on a field that is on the
 // layout takes it off (its box and its record); any other field is added as
 // a new box after the last field of the layout. It keeps no state of its
-// own: it works on the designer's boxes and on core::ReportFields.
+// own: it works on the designer's boxes and on the layout's fields.
+#include "model/layout.h"
+
 #include <QDialog>
 #include <QIcon>
 #include <map>
+#include <memory>
 
 class QPushButton;
 class QTreeWidget;
+
+namespace db {
+class Database;
+}
 
 namespace designer {
 
@@ -19,8 +26,9 @@ class FieldBox;
 class frmDataFields : public QDialog {
     Q_OBJECT
 public:
-    // Loads the dialog (Form_Load) over the designer's canvas.
-    explicit frmDataFields(CanvasView &designer, QWidget *parent = nullptr);
+    // Loads the dialog (Form_Load) over the designer's canvas and the layout
+    // it shows, which reads the catalogue of its report database.
+    frmDataFields(CanvasView &designer, model::Layout &layout, QWidget *parent = nullptr);
 
     QTreeWidget *SSTree1;
     std::map<QString, QIcon> ImageList1; // "Open", "Close" and "Leaf"
@@ -47,15 +55,18 @@ private:
     void removeField(int position);
     void insertField(std::int16_t code);
 
+    std::shared_ptr<db::Database> openReportDatabase() const;
+
     CanvasView &m_designer;
+    model::Layout &m_layout;
     bool m_clicking = false;        // a click handler is running
     bool m_activatePending = false; // an activation came while it ran
 };
 
 // Shows the dialog modally over the designer and returns once it is closed.
-void ShowDataFields(CanvasView &designer);
+void ShowDataFields(CanvasView &designer, model::Layout &layout);
 
 // Pushes a newly placed box clear of the boxes of the layout's records.
-void resolveNewBoxOverlap(CanvasView &designer, FieldBox &box);
+void resolveNewBoxOverlap(CanvasView &designer, const core::collFields &fields, FieldBox &box);
 
 } // namespace designer

@@ -10,12 +10,12 @@ FieldOptionsOpener &fieldOptionsOpener()
     return opener;
 }
 
-void openFieldOptions(QWidget *owner)
+void openFieldOptions(QWidget *owner, core::collFields &fields, int CurrentFieldNo)
 {
     if (const FieldOptionsOpener &opener = fieldOptionsOpener())
-        opener(owner);
+        opener(owner, fields, CurrentFieldNo);
     else
-        ShowFieldOptions(owner);
+        ShowFieldOptions(owner, fields, CurrentFieldNo);
 }
 
 } // namespace designer

@@ -1,17 +1,20 @@
 #pragma once
 // How a press on a field box opens the field's sorting and totalling
-// options: the dialog, modally, over the record at core::CurrentFieldNo.
-// Tests put a function of their own in its place.
+// options: the dialog, modally, over the record at a position of the
+// layout's fields. Tests put a function of their own in its place.
+#include "model/collfields.h"
+
 #include <functional>
 
 class QWidget;
 
 namespace designer {
 
-using FieldOptionsOpener = std::function<void(QWidget *owner)>;
+using FieldOptionsOpener =
+    std::function<void(QWidget *owner, core::collFields &fields, int CurrentFieldNo)>;
 
 // Empty: the program's own dialog.
 FieldOptionsOpener &fieldOptionsOpener();
-void openFieldOptions(QWidget *owner);
+void openFieldOptions(QWidget *owner, core::collFields &fields, int CurrentFieldNo);
 
 } // namespace designer

@@ -3,7 +3,6 @@
 #include "core/formplacement.h"
 #include "designer/canvas/windowcells.h"
 #include "designer/fieldoptions/fieldoptionflags.h"
-#include "model/globals.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -43,14 +42,10 @@ constexpr BoxPlace boxPlaces[8] = {
 
 constexpr int frameRows[3] = {3, 3, 2};
 
-core::clssFields &currentField()
-{
-    return core::ReportFields->Item(core::CurrentFieldNo);
-}
-
 } // namespace
 
-frmFieldOptions::frmFieldOptions(QWidget *parent) : QDialog(parent)
+frmFieldOptions::frmFieldOptions(core::collFields &fields, int CurrentFieldNo, QWidget *parent)
+    : QDialog(parent), m_fields(fields), m_fieldNo(CurrentFieldNo)
 {
     setObjectName(QStringLiteral("frmFieldOptions"));
     setWindowTitle(QStringLiteral("Sorting/Totalling Options"));
@@ -95,7 +90,7 @@ void frmFieldOptions::Form_Load()
     const FieldOptionFlags flags = readFieldOptions(currentField());
     for (int i = 0; i < 8; ++i)
         Chk[i]->setChecked(flags[i]);
-    const SortLevelsHeld held = sortLevelsHeldByOthers(*core::ReportFields, core::CurrentFieldNo);
+    const SortLevelsHeld held = sortLevelsHeldByOthers(m_fields, m_fieldNo);
     // A disabled box keeps showing this field's own flag and writes it back
     // unchanged.
     if (held.primary)
@@ -115,15 +110,14 @@ void frmFieldOptions::DoneCmd_Click()
     accept();
 }
 
-void ShowFieldOptions(QWidget *owner)
+void ShowFieldOptions(QWidget *owner, core::collFields &fields, int CurrentFieldNo)
 {
     // The designer sets the position from the box that was pressed; one that
     // names no record would otherwise end the program from inside a mouse
     // handler.
-    if (!core::ReportFields || core::CurrentFieldNo < 1 ||
-        core::CurrentFieldNo > core::ReportFields->Count())
+    if (CurrentFieldNo < 1 || CurrentFieldNo > fields.Count())
         return;
-    frmFieldOptions dialog(owner);
+    frmFieldOptions dialog(fields, CurrentFieldNo, owner);
     dialog.exec();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The sorting and totalling options of one field of the layout: the eight
-// flags of the record at core::CurrentFieldNo, shown at opening and written
-// back by "&Done" only. A sort level that another field holds opens disabled.
+// flags of one record, shown at opening and written back by "&Done" only. A
+// sort level that another field holds opens disabled.
+#include "model/collfields.h"
+
 #include <QDialog>
 #include <array>
 
@@ -14,9 +16,9 @@ namespace designer {
 class frmFieldOptions : public QDialog {
     Q_OBJECT
 public:
-    // Loads the dialog (Form_Load) over the record at core::CurrentFieldNo,
-    // which must name a position of core::ReportFields.
-    explicit frmFieldOptions(QWidget *parent = nullptr);
+    // Loads the dialog (Form_Load) over the record at CurrentFieldNo, which
+    // must name a position of fields; both must outlive the dialog.
+    frmFieldOptions(core::collFields &fields, int CurrentFieldNo, QWidget *parent = nullptr);
 
     std::array<QCheckBox *, 8> Chk{};
     std::array<QFrame *, 3> F{};
@@ -28,10 +30,14 @@ public slots:
 
 private:
     void buildControls();
+    core::clssFields &currentField() { return m_fields.Item(m_fieldNo); }
+
+    core::collFields &m_fields;
+    int m_fieldNo;
 };
 
-// Shows the options of the field at core::CurrentFieldNo modally and returns
-// once the dialog is closed. A position that names no field shows nothing.
-void ShowFieldOptions(QWidget *owner);
+// Shows the options of the field at CurrentFieldNo modally and returns once
+// the dialog is closed. A position that names no field shows nothing.
+void ShowFieldOptions(QWidget *owner, core::collFields &fields, int CurrentFieldNo);
 
 } // namespace designer

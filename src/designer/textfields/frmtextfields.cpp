@@ -42,8 +42,8 @@ BoxRect rectOf(const FieldBox &box)
 
 } // namespace
 
-frmTextFields::frmTextFields(CanvasView &designer, QWidget *parent)
-    : QDialog(parent ? parent : &designer.viewOwner()), m_designer(designer)
+frmTextFields::frmTextFields(CanvasView &designer, core::collFields &fields, QWidget *parent)
+    : QDialog(parent ? parent : &designer.viewOwner()), m_designer(designer), m_fields(fields)
 {
     setObjectName(QStringLiteral("frmTextFields"));
     setWindowTitle(QStringLiteral("Insert/Remove Text Fields"));
@@ -126,7 +126,7 @@ void frmTextFields::Form_Activate()
 
 void frmTextFields::LoadTextItems()
 {
-    m_textItems = core::ReportFields ? copyTextRecords(*core::ReportFields) : core::collFields{};
+    m_textItems = copyTextRecords(m_fields);
 }
 
 void frmTextFields::FillTextList()
@@ -145,8 +145,7 @@ void frmTextFields::FillTextList()
 
 void frmTextFields::SaveTextItems()
 {
-    if (core::ReportFields)
-        writeTextsBack(*core::ReportFields, m_textItems);
+    writeTextsBack(m_fields, m_textItems);
 }
 
 TextKind frmTextFields::chosenKind() const
@@ -220,7 +219,7 @@ void frmTextFields::AddCmd_Click()
 
 void frmTextFields::addNewText(const QString &text, TextKind kind)
 {
-    const core::collFields &fields = *core::ReportFields;
+    const core::collFields &fields = m_fields;
     FieldBoxArray &pic = m_designer.Pic();
     const std::int16_t n =
         newTextBoxNumber(m_textItems, fields, [&pic](int number) { return pic.exists(number); });
@@ -301,9 +300,9 @@ void frmTextFields::done(int result)
     SaveTextItems();
 }
 
-void ShowTextFields(CanvasView &designer)
+void ShowTextFields(CanvasView &designer, core::collFields &fields)
 {
-    frmTextFields dialog(designer);
+    frmTextFields dialog(designer, fields);
     dialog.exec();
 }
 

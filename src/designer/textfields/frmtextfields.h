@@ -2,7 +2,7 @@
 // The text fields dialog: adds, changes and deletes the free texts of the
 // layout. It works on its own copy of the text records, while the boxes on
 // the designer's canvas change at once; the copy goes back into
-// core::ReportFields after every deletion and when the dialog closes.
+// layout's fields after every deletion and when the dialog closes.
 #include "designer/textfields/textitems.h"
 #include "model/collfields.h"
 
@@ -23,8 +23,9 @@ class CanvasView;
 class frmTextFields : public QDialog {
     Q_OBJECT
 public:
-    // Loads the dialog (Form_Load) over the designer's canvas.
-    explicit frmTextFields(CanvasView &designer, QWidget *parent = nullptr);
+    // Loads the dialog (Form_Load) over the designer's canvas and the fields
+    // of the layout it shows.
+    frmTextFields(CanvasView &designer, core::collFields &fields, QWidget *parent = nullptr);
 
     enum Mode : int { Entering = 0, Changing = 2 };
 
@@ -71,12 +72,13 @@ private:
     void changeTextAt(int position, const QString &text, TextKind kind);
 
     CanvasView &m_designer;
+    core::collFields &m_fields;
     core::collFields m_textItems;
     int m_editMode = Entering;
     bool m_activated = false; // once per showing: a message box must not reload the copy
 };
 
 // Shows the dialog modally over the designer and returns once it is closed.
-void ShowTextFields(CanvasView &designer);
+void ShowTextFields(CanvasView &designer, core::collFields &fields);
 
 } // namespace designer

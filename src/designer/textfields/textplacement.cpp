@@ -1,6 +1,7 @@
 #include "designer/textfields/textplacement.h"
 
-#include "designer/datafields/datafieldlayout.h"
+#include "designer/canvas/boxrecord.h"
+#include "designer/canvas/windowcells.h"
 #include "model/globals.h"
 
 #include <cmath>

@@ -25,11 +25,6 @@ namespace designer {
 
 namespace {
 
-std::int32_t positionOfBox(int box)
-{
-    return core::ReportFields ? fieldPositionOfBox(*core::ReportFields, box) : 0;
-}
-
 void showPointer(int code)
 {
     gui::setMousePointer(code);
@@ -64,10 +59,10 @@ void frmCustomReport::Pic_MouseDown(std::int16_t Index, std::int16_t Button, std
 {
     (void)Shift;
     m_state.SelectedBox = Index;
-    const std::int32_t position = positionOfBox(Index);
+    const std::int32_t position = fieldPositionOfBox(layout().ReportFields, Index);
     if (position == 0)
         return;
-    const core::clssFields &field = core::ReportFields->Item(position);
+    const core::clssFields &field = layout().ReportFields.Item(position);
     mirrorToolbars(field);
     const int pointer = gui::mousePointer();
     if (pointer == PointerMove) {
@@ -76,8 +71,7 @@ void frmCustomReport::Pic_MouseDown(std::int16_t Index, std::int16_t Button, std
             m_state.GrabX = X;
             m_state.GrabY = Y;
         } else if (opensFieldOptions(field.Code)) {
-            core::CurrentFieldNo = std::int16_t(position);
-            openFieldOptions(this);
+            openFieldOptions(this, layout().ReportFields, position);
         }
     } else if (pointer == PointerResize && Button == LeftButtonCode) {
         // No drag: the box keeps the mouse until the button is released.
@@ -112,8 +106,8 @@ void frmCustomReport::Pic_MouseUp(std::int16_t Index, std::int16_t Button, std::
     FieldBox &box = Pic().Item(Index);
     box.setWidth(resizedWidth(X, box.Width()));
     m_state.SelectedBox = Index;
-    if (const std::int32_t position = positionOfBox(Index))
-        core::ReportFields->Item(position).Length = lengthForWidth(box.Width(), core::GridScaleX);
+    if (const std::int32_t position = fieldPositionOfBox(layout().ReportFields, Index))
+        layout().ReportFields.Item(position).Length = lengthForWidth(box.Width(), core::GridScaleX);
 }
 
 void frmCustomReport::Picture2_DragDrop(FieldBox &Source, float X, float Y)
@@ -135,9 +129,9 @@ void frmCustomReport::dropBox(FieldBox &source, float x, float y)
         dropPlace(x, y, m_state.GrabX, m_state.GrabY, core::GridScaleX, core::GridScaleY);
     source.Move(place.left, place.top, source.Width(), source.Height());
     m_state.SelectedBox = std::int16_t(source.Index());
-    if (const std::int32_t position = positionOfBox(source.Index())) {
+    if (const std::int32_t position = fieldPositionOfBox(layout().ReportFields, source.Index())) {
         const BoxPlace page = pagePlace(place, HScroll1->value(), VScroll1->value());
-        core::clssFields &field = core::ReportFields->Item(position);
+        core::clssFields &field = layout().ReportFields.Item(position);
         field.Left = page.left;
         field.Top = page.top;
     }
@@ -148,10 +142,10 @@ void frmCustomReport::Form_KeyDown(std::int16_t &KeyCode, std::int16_t Shift)
     (void)Shift;
     if (KeyCode != KeyDeleteCode)
         return;
-    const std::int32_t position = positionOfBox(m_state.SelectedBox);
+    const std::int32_t position = fieldPositionOfBox(layout().ReportFields, m_state.SelectedBox);
     if (position == 0)
         return;
-    core::ReportFields->Remove(position);
+    layout().ReportFields.Remove(position);
     // Records and boxes go in pairs; a record that had lost its box is
     // still removed, and no box is unloaded for it.
     if (m_state.SelectedBox != 0 && Pic().exists(m_state.SelectedBox))
@@ -160,23 +154,19 @@ void frmCustomReport::Form_KeyDown(std::int16_t &KeyCode, std::int16_t Shift)
 
 void frmCustomReport::HScroll1_Change()
 {
-    if (!core::ReportFields)
-        return;
     PicScrolledBoxes boxes(Pic());
-    scrollAcross(*core::ReportFields, boxes, HScroll1->value());
+    scrollAcross(layout().ReportFields, boxes, HScroll1->value());
 }
 
 void frmCustomReport::VScroll1_Change()
 {
-    if (!core::ReportFields)
-        return;
     PicScrolledBoxes boxes(Pic());
-    scrollDown(*core::ReportFields, boxes, VScroll1->value());
+    scrollDown(layout().ReportFields, boxes, VScroll1->value());
 }
 
 void frmCustomReport::ResolveBoxOverlap(std::int16_t &k)
 {
-    if (!Pic().exists(k) || !core::ReportFields)
+    if (!Pic().exists(k))
         return;
     FieldBox &b = Pic().Item(k);
     PageAcross page;
@@ -185,7 +175,7 @@ void frmCustomReport::ResolveBoxOverlap(std::int16_t &k)
     page.gapX = core::GridScaleX;
     page.stepY = core::GridScaleY;
     const BoxRect moved = resolveBoxOverlap({b.Left(), b.Top(), b.Width(), b.Height()},
-                                            otherBoxes(*core::ReportFields, Pic(), k), page);
+                                            otherBoxes(layout().ReportFields, Pic(), k), page);
     b.Move(moved.left, moved.top, b.Width(), b.Height());
 }
 

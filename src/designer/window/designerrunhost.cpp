@@ -120,7 +120,7 @@ void DesignerRunHost::showPreview(const QString &fileName)
 }
 
 CustomReportRun::CustomReportRun(frmCustomReport &window)
-    : m_window(window), m_host(window), m_engine(m_host)
+    : m_window(window), m_host(window), m_engine(m_host, window.layout())
 {
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The report run as the designer window starts it: a run host over the
 // window's canvas, field boxes, progress panel, common dialog and the
-// preview window, and the engine over the program-wide layout.
+// preview window, and the engine over the window's layout.
 #include "report/reportengine.h"
 #include "report/runhost.h"
 
@@ -41,7 +41,7 @@ public:
     CustomReportRun &operator=(const CustomReportRun &) = delete;
 
     report::ReportEngine &engine() { return m_engine; }
-    // One run on the output of the code, over the program-wide layout. The
+    // One run on the output of the code, over the window's layout. The
     // window's run state goes in and comes back out, so the window and the
     // engine keep one of each.
     void ProcessReport(const QString &Flag);

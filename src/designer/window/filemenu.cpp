@@ -90,7 +90,7 @@ void frmCustomReport::saveLayoutUnderNewName()
 bool frmCustomReport::SaveReportLayout(const QString &FileName)
 {
     try {
-        model::writeLayoutFile(FileName);
+        model::writeLayoutFile(FileName, layout());
     } catch (const rt::RuntimeError &error) {
         gui::MsgBox(layoutNotSavedMessage(FileName, reasonOf(error)),
                     gui::vbOKOnly + gui::vbCritical);
@@ -122,7 +122,7 @@ void frmCustomReport::OpenReportLayout(const QString &FileName)
     }
     // The whole file is read before the designer is emptied, so a file that
     // cannot be read, or a damaged one the user does not want, costs nothing.
-    core::ReportOptionsRecord cleared = core::ReportOptions;
+    core::ReportOptionsRecord cleared = layout().ReportOptions;
     model::resetLayoutOptions(cleared, core::AppPath);
     model::LayoutContents contents;
     try {
@@ -139,8 +139,8 @@ void frmCustomReport::OpenReportLayout(const QString &FileName)
 
     NewReportLayout();
     m_state.LayoutFileName = FileName;
-    model::applyLayout(contents);
-    for (const core::clssFields &field : *core::ReportFields)
+    model::applyLayout(layout(), contents);
+    for (const core::clssFields &field : layout().ReportFields)
         makeOpenedFieldBox(Pic(), field);
     if (contents.orientationButton == 1)
         Toolbar4->setPressed(QStringLiteral("Landscape"), true);
@@ -149,7 +149,7 @@ void frmCustomReport::OpenReportLayout(const QString &FileName)
     // Once per options line, each with the page and the database it names;
     // the last one leaves the options the file ends with.
     for (const core::ReportOptionsRecord &options : contents.optionsByLine) {
-        core::ReportOptions = options;
+        layout().ReportOptions = options;
         SizeCanvasToPage();
         CheckDatabaseforReportData();
     }
@@ -168,7 +168,7 @@ void frmCustomReport::Toolbar4_ButtonClick(const QString &key)
     } catch (const rt::RuntimeError &) {
         // Without a printer to reach the layout still turns its page.
     }
-    core::ReportOptions.PageOrientation = std::int16_t(orientation);
+    layout().ReportOptions.PageOrientation = std::int16_t(orientation);
     SizeCanvasToPage();
 }
 

@@ -109,9 +109,10 @@ void frmCustomReport::buildControls()
     for (int i = 0; i < int(File.size()); ++i)
         connect(File[i], &QAction::triggered, this, [this, i] { File_Click(i); });
     Ins[0]->setEnabled(true);
-    connect(Ins[0], &QAction::triggered, this, [this] { ShowDataFields(*this); });
+    connect(Ins[0], &QAction::triggered, this, [this] { ShowDataFields(*this, layout()); });
     Ins[1]->setEnabled(true);
-    connect(Ins[1], &QAction::triggered, this, [this] { ShowTextFields(*this); });
+    connect(Ins[1], &QAction::triggered, this,
+            [this] { ShowTextFields(*this, layout().ReportFields); });
 
     client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));

@@ -9,6 +9,7 @@
 #include "designer/window/designermenus.h"
 #include "gui/commondialog.h"
 #include "model/calcfieldtwips.h"
+#include "model/layout.h"
 #include "setup/cataloguecheck.h"
 
 #include <QMainWindow>
@@ -71,6 +72,8 @@ public:
     ~frmCustomReport() override;
 
     CustomReportState &state() { return m_state; }
+    // The layout the window shows and edits: the program-wide one.
+    model::Layout &layout() const;
     FieldBoxArray &Pic() const override { return *m_pic; }
     // The boxes' sizes in cells, for CalcFieldTwips.
     const core::FieldBoxSizes &boxSizes() const override;

@@ -15,15 +15,15 @@ namespace designer {
 
 void frmCustomReport::NewReportLayout()
 {
-    const std::int32_t n = core::ReportFields->Count();
+    const std::int32_t n = layout().ReportFields.Count();
     for (std::int32_t i = 1; i <= n; ++i) {
-        const std::int16_t index = core::ReportFields->Item(i).Index;
+        const std::int16_t index = layout().ReportFields.Item(i).Index;
         if (index != 0 && Pic().exists(index))
             Pic().Unload(index);
     }
-    core::CurrentQuery->ClearAll();
-    core::ReportFields->ClearAll();
-    model::resetLayoutOptions(core::ReportOptions, core::AppPath);
+    layout().CurrentQuery.ClearAll();
+    layout().ReportFields.ClearAll();
+    model::resetLayoutOptions(layout().ReportOptions, core::AppPath);
     HScroll1->setValue(0);
     HScroll1->setMaximum(0);
     VScroll1->setValue(0);
@@ -35,7 +35,7 @@ void frmCustomReport::NewReportLayout()
 
 void frmCustomReport::SizeCanvasToPage()
 {
-    const CanvasSize size = canvasForPage(core::ReportOptions);
+    const CanvasSize size = canvasForPage(layout().ReportOptions);
     // The full canvas first, always; a page the table does not know leaves it so.
     Picture2->setScaleWidth(75.5f);
     Picture2->setWidth(76);

@@ -1,4 +1,4 @@
-// The Edit menu's "Report Options": the dialog edits the program-wide
+// The Edit menu's "Report Options": the dialog edits the layout's
 // options; a changed report database is checked for its catalogue, and the
 // canvas follows the page or label size in every case.
 #include "designer/window/frmcustomreport.h"
@@ -28,18 +28,18 @@ void frmCustomReport::wireOptionsCommand()
 void frmCustomReport::Edt_Click(int Index)
 {
     if (Index == EdtRecordQuery) {
-        settings::ShowReportQuery(this);
+        settings::ShowReportQuery(layout(), this);
         return;
     }
     if (Index != EdtReportOptions)
         return;
-    const QString before = core::ReportOptions.DatabasePath[1];
+    const QString before = layout().ReportOptions.DatabasePath[1];
     if (const auto &show = customReportServices().showReportOptions)
         show();
     else
-        settings::ShowReportOptions();
+        settings::ShowReportOptions(layout().ReportOptions);
     // Exact comparison: a path that differs only in letter case names another file here.
-    if (core::ReportOptions.DatabasePath[1] != before)
+    if (layout().ReportOptions.DatabasePath[1] != before)
         CheckDatabaseforReportData();
     SizeCanvasToPage();
 }

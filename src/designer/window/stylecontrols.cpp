@@ -20,15 +20,13 @@ namespace {
 
 constexpr int EdtFont = 2;
 
-// Runs a command over the program's field list and this window's boxes.
+// Runs a command over the layout's field list and this window's boxes.
 template <typename Command>
-void withStyleContext(FieldBoxArray &pic, CustomReportState &state, Command command)
+void withStyleContext(core::collFields &fields, FieldBoxArray &pic, CustomReportState &state,
+                      Command command)
 {
-    if (!core::ReportFields)
-        return; // before the first activation there is no layout to change
     PicSurfaces surfaces(pic);
-    const StyleContext context{*core::ReportFields, state,
-                               [&](int index) { return surfaces(index); }};
+    const StyleContext context{fields, state, [&](int index) { return surfaces(index); }};
     command(context);
 }
 
@@ -55,14 +53,14 @@ void frmCustomReport::ColorPic_Click(int Index)
     const PaletteTarget target = Toolbar1->pressed(QStringLiteral("Background"))
                                      ? PaletteTarget::Background
                                      : PaletteTarget::Foreground;
-    withStyleContext(*m_pic, m_state, [&](const StyleContext &context) {
+    withStyleContext(layout().ReportFields, *m_pic, m_state, [&](const StyleContext &context) {
         paletteClick(context, Index, colour, target);
     });
 }
 
 void frmCustomReport::Toolbar2_ButtonClick(const QString &key)
 {
-    withStyleContext(*m_pic, m_state,
+    withStyleContext(layout().ReportFields, *m_pic, m_state,
                      [&](const StyleContext &context) { alignmentClick(context, key); });
 }
 
@@ -70,13 +68,13 @@ void frmCustomReport::Toolbar3_ButtonClick(int Index, const QString &key)
 {
     // The state after the click; which of the three toolbars it was plays no part.
     const bool pressed = Toolbar3[Index]->pressed(key);
-    withStyleContext(*m_pic, m_state,
+    withStyleContext(layout().ReportFields, *m_pic, m_state,
                      [&](const StyleContext &context) { styleClick(context, key, pressed); });
 }
 
 void frmCustomReport::EdtFont_Click()
 {
-    withStyleContext(*m_pic, m_state, [&](const StyleContext &context) {
+    withStyleContext(layout().ReportFields, *m_pic, m_state, [&](const StyleContext &context) {
         fontMenuCommand(context, CM1, [this](bool bold, bool italic, bool underline) {
             setFontStyleButtons(Toolbar3, bold, italic, underline);
         });
@@ -86,7 +84,7 @@ void frmCustomReport::EdtFont_Click()
 void frmCustomReport::ApplyFontToSelectedBox()
 {
     const ChosenFont font{CM1.FontName(), CM1.FontSize(), CM1.FontBold(), CM1.FontItalic()};
-    withStyleContext(*m_pic, m_state, [&](const StyleContext &context) {
+    withStyleContext(layout().ReportFields, *m_pic, m_state, [&](const StyleContext &context) {
         designer::ApplyFontToSelectedBox(context, font,
                                          [this](bool bold, bool italic, bool underline) {
                                              setFontStyleButtons(Toolbar3, bold, italic, underline);

@@ -69,6 +69,11 @@ void frmCustomReport::pressOrientationFromPrinter()
     }
 }
 
+model::Layout &frmCustomReport::layout() const
+{
+    return core::CurrentLayout;
+}
+
 void frmCustomReport::Form_Activate()
 {
     if (m_state.Activated != 0)
@@ -80,9 +85,8 @@ void frmCustomReport::Form_Activate()
         core::InitGlobals();
     else
         core::InitGlobals(folder);
-    core::ReportFields = std::make_shared<core::collFields>();
-    core::CurrentQuery = std::make_shared<core::collQuery>();
-    core::ReportFields->ClearAll();
+    layout().ReportFields.ClearAll();
+    layout().CurrentQuery.ClearAll();
     NewReportLayout();
     CheckDatabaseforReportData();
 }
@@ -131,7 +135,7 @@ void frmCustomReport::CanRptCmd_Click()
 void frmCustomReport::File_Click(int Index)
 {
     if (Index == FileProcessReport) {
-        if (const QString code = report::outputCodeForKind(core::ReportOptions.OutputKind);
+        if (const QString code = report::outputCodeForKind(layout().ReportOptions.OutputKind);
             !code.isEmpty())
             ProcessReport(code);
         return;

@@ -1,5 +1,7 @@
 #include "designer/datafields/datafieldlayout.h"
 
+#include "designer/canvas/boxrecord.h"
+#include "designer/canvas/windowcells.h"
 #include "model/globals.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+#include "designer/canvas/windowcells.h"
 #include "designer/datafields/frmdatafields.h"
 
 #include "designer/canvas/canvas.h"
@@ -50,10 +51,10 @@ protected:
         f.Index = box;
         f.Left = left + float(w.HScroll1->value());
         f.Top = top + float(w.VScroll1->value());
-        return core::ReportFields->Add(f);
+        return core::CurrentLayout.ReportFields.Add(f);
     }
 
-    core::collFields &fields() { return *core::ReportFields; }
+    core::collFields &fields() { return core::CurrentLayout.ReportFields; }
     core::clssFields &last() { return fields().Item(fields().Count()); }
 
     CatalogueDatabase catalogue;
@@ -70,7 +71,7 @@ QStringList topLevelTexts(const QTreeWidget &tree)
 TEST_F(DataFieldsDialog, ActivationBuildsTheTreeCollapsed)
 {
     frmCustomReport w;
-    frmDataFields dialog(w);
+    frmDataFields dialog(w, w.layout());
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Insert/Remove Data Field"));
     EXPECT_EQ(dialog.DoneCmd->text(), QStringLiteral("&Done"));
     dialog.Form_Activate();
@@ -98,7 +99,7 @@ TEST_F(DataFieldsDialog, DatabaseWithoutItsCatalogueOffersTheSpecialFields)
 {
     CatalogueDatabase bare(false);
     frmCustomReport w;
-    frmDataFields dialog(w);
+    frmDataFields dialog(w, w.layout());
     dialog.Form_Activate();
     EXPECT_EQ(topLevelTexts(*dialog.SSTree1), QStringList{"Date/Time/Page"});
     EXPECT_TRUE(messages->calls().empty());
@@ -106,9 +107,10 @@ TEST_F(DataFieldsDialog, DatabaseWithoutItsCatalogueOffersTheSpecialFields)
 
 TEST_F(DataFieldsDialog, MissingDatabaseSaysSoAndCloses)
 {
-    core::ReportOptions.DatabasePath[1] = catalogue.dir.filePath(QStringLiteral("gone.mdb"));
+    core::CurrentLayout.ReportOptions.DatabasePath[1] =
+        catalogue.dir.filePath(QStringLiteral("gone.mdb"));
     frmCustomReport w;
-    frmDataFields dialog(w);
+    frmDataFields dialog(w, w.layout());
     dialog.show(); // shown, the dialog activates and closes itself
     QApplication::processEvents();
     if (dialog.isVisible())
@@ -126,7 +128,7 @@ TEST_F(DataFieldsDialog, MissingDatabaseSaysSoAndCloses)
 TEST_F(DataFieldsDialog, FirstCatalogueFieldGoesToColumnOneWithItsRowsValues)
 {
     frmCustomReport w;
-    frmDataFields dialog(w);
+    frmDataFields dialog(w, w.layout());
     dialog.Form_Activate();
     click(dialog, QStringLiteral("C1"));
     ASSERT_EQ(fields().Count(), 1);
@@ -165,7 +167,7 @@ TEST_F(DataFieldsDialog, FirstCatalogueFieldGoesToColumnOneWithItsRowsValues)
 TEST_F(DataFieldsDialog, ClicksToggleTheFieldAndReuseTheLowestBoxNumber)
 {
     frmCustomReport w;
-    frmDataFields dialog(w);
+    frmDataFields dialog(w, w.layout());
     dialog.Form_Activate();
     click(dialog, QStringLiteral("C2"));
     ASSERT_EQ(fields().Count(), 1);
@@ -207,7 +209,7 @@ TEST_F(DataFieldsDialog, SpecialFieldsTakeTheirTextLengthAndMask)
         {"C9006", "Record Count", 11, "###,###,##0"},
     };
     frmCustomReport w;
-    frmDataFields dialog(w);
+    frmDataFields dialog(w, w.layout());
     dialog.Form_Activate();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.key);
@@ -225,7 +227,7 @@ TEST_F(DataFieldsDialog, CatalogueRowsWithSpecialIdsAreSpecialFields)
     catalogue.add({"9004", "'Other'", "'Clock'", "40", "'xx'"});
     catalogue.add({"9010", "'Other'", "'Beyond'", "40", "'xx'"});
     frmCustomReport w;
-    frmDataFields dialog(w);
+    frmDataFields dialog(w, w.layout());
     dialog.Form_Activate();
     click(dialog, QStringLiteral("C9004"));
     EXPECT_EQ(last().Text, QStringLiteral("Clock"));
@@ -245,7 +247,7 @@ TEST_F(DataFieldsDialog, ScrolledCanvasStoresPagePositions)
     w.VScroll1->setRange(0, 40);
     w.HScroll1->setValue(10);
     w.VScroll1->setValue(5);
-    frmDataFields dialog(w);
+    frmDataFields dialog(w, w.layout());
     dialog.Form_Activate();
     click(dialog, QStringLiteral("C1"));
     EXPECT_FLOAT_EQ(last().Left, 11);
@@ -257,7 +259,7 @@ TEST_F(DataFieldsDialog, NewBoxFollowsTheLastRecordAndWrapsAtThePageEdge)
 {
     frmCustomReport w;
     const float pageWidth = w.Picture2->ScaleWidth();
-    frmDataFields dialog(w);
+    frmDataFields dialog(w, w.layout());
     dialog.Form_Activate();
     // A text appended last is the one the new field follows; its box number counts.
     place(w, 1, 1, 30, 6, 10);
@@ -278,7 +280,7 @@ TEST_F(DataFieldsDialog, NewBoxFollowsTheLastRecordAndWrapsAtThePageEdge)
 TEST_F(DataFieldsDialog, NewBoxIsPushedClearOfABoxItsEdgeLiesIn)
 {
     frmCustomReport w;
-    frmDataFields dialog(w);
+    frmDataFields dialog(w, w.layout());
     dialog.Form_Activate();
     place(w, 1, 1, 3, 0, 6, 2); // two lines, columns 3 to 9
     place(w, 0, 2, 0, 1, 3);    // last: the new box starts at column 4 of line 1
@@ -291,7 +293,7 @@ TEST_F(DataFieldsDialog, NewBoxIsPushedClearOfABoxItsEdgeLiesIn)
 TEST_F(DataFieldsDialog, NewBoxIsPushedClearOfAOneLineBoxOnItsLine)
 {
     frmCustomReport w;
-    frmDataFields dialog(w);
+    frmDataFields dialog(w, w.layout());
     dialog.Form_Activate();
     place(w, 1, 1, 3, 0, 6); // columns 3 to 9 of line 0
     place(w, 0, 2, 0, 0, 1); // last: the new box starts at column 2, on top of box 1
@@ -314,7 +316,7 @@ TEST_F(DataFieldsDialog, APushPastThePageEdgeOfAScrolledCanvasGoesToTheNextLine)
     w.HScroll1->setRange(0, 40);
     w.HScroll1->setValue(10);
     const float pageWidth = w.Picture2->ScaleWidth() + 40;
-    frmDataFields dialog(w);
+    frmDataFields dialog(w, w.layout());
     dialog.Form_Activate();
     place(w, 1, 1, pageWidth - 18, 4, 3);
     place(w, 0, 2, pageWidth - 24, 4, 2);
@@ -332,7 +334,7 @@ TEST_F(DataFieldsDialog, APushPastThePageEdgeOfAScrolledCanvasGoesToTheNextLine)
 TEST_F(DataFieldsDialog, ClicksThatDoNothing)
 {
     frmCustomReport w;
-    frmDataFields dialog(w);
+    frmDataFields dialog(w, w.layout());
     dialog.Form_Activate();
     // A group node.
     click(dialog, QStringLiteral("Stock"));
@@ -354,7 +356,7 @@ TEST_F(DataFieldsDialog, ClicksThatDoNothing)
 TEST_F(DataFieldsDialog, RemovesOneRecordPerClickLowestPositionFirst)
 {
     frmCustomReport w;
-    frmDataFields dialog(w);
+    frmDataFields dialog(w, w.layout());
     dialog.Form_Activate();
     place(w, 2, 1, 0, 0, 5).Key = QStringLiteral("first");
     place(w, 0, 2, 0, 1, 5);
@@ -372,7 +374,7 @@ TEST_F(DataFieldsDialog, RemovesOneRecordPerClickLowestPositionFirst)
 TEST_F(DataFieldsDialog, BoxesAndRecordsOutOfStep)
 {
     frmCustomReport w;
-    frmDataFields dialog(w);
+    frmDataFields dialog(w, w.layout());
     dialog.Form_Activate();
     // A record whose box is gone is removed all the same.
     core::clssFields orphan;
@@ -391,9 +393,10 @@ TEST_F(DataFieldsDialog, BoxesAndRecordsOutOfStep)
 TEST_F(DataFieldsDialog, InsertSaysSoWhenTheDatabaseIsGone)
 {
     frmCustomReport w;
-    frmDataFields dialog(w);
+    frmDataFields dialog(w, w.layout());
     dialog.Form_Activate();
-    core::ReportOptions.DatabasePath[1] = catalogue.dir.filePath(QStringLiteral("gone.mdb"));
+    core::CurrentLayout.ReportOptions.DatabasePath[1] =
+        catalogue.dir.filePath(QStringLiteral("gone.mdb"));
     click(dialog, QStringLiteral("C1"));
     EXPECT_EQ(fields().Count(), 0);
     EXPECT_EQ(w.Pic().loadedCount(), 1);

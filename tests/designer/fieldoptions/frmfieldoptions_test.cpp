@@ -1,7 +1,6 @@
 #include "designer/fieldoptions/frmfieldoptions.h"
 
 #include "designer/fieldoptions/fieldoptionflags.h"
-#include "model/globals.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,32 +15,26 @@ using designer::frmFieldOptions;
 
 class FieldOptionsDialog : public ::testing::Test {
 protected:
-    FieldOptionsDialog() { core::ReportFields = std::make_shared<core::collFields>(); }
-    ~FieldOptionsDialog() override
-    {
-        core::ReportFields = std::make_shared<core::collFields>();
-        core::CurrentFieldNo = 0;
-    }
-
     core::clssFields &add(std::int16_t code, bool primary = false, bool secondary = false,
                           bool third = false)
     {
         core::clssFields f;
         f.Code = code;
-        f.Index = std::int16_t(core::ReportFields->Count() + 1);
+        f.Index = std::int16_t(fields.Count() + 1);
         f.PrimarySort = primary;
         f.SecondarySort = secondary;
         f.TriarySort = third;
-        return core::ReportFields->Add(f);
+        return fields.Add(f);
     }
-    core::clssFields &field(int position) { return core::ReportFields->Item(position); }
+    core::clssFields &field(int position) { return fields.Item(position); }
+
+    core::collFields fields;
 };
 
 TEST_F(FieldOptionsDialog, ShowsItsCaptionsInTheirFrames)
 {
     add(1);
-    core::CurrentFieldNo = 1;
-    frmFieldOptions dialog;
+    frmFieldOptions dialog(fields, 1);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Sorting/Totalling Options"));
     const struct {
         int chk;
@@ -83,8 +76,7 @@ TEST_F(FieldOptionsDialog, OpensOnTheFieldsFlagsAndDoneWritesTheBoxes)
     f.SubTotalFlag2 = true;
     f.SuppressDetails = true;
     f.TriarySort = true;
-    core::CurrentFieldNo = 2;
-    frmFieldOptions dialog;
+    frmFieldOptions dialog(fields, 2);
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(dialog.Chk[i]->isChecked(), i == 5 || i == 7 || i == 4) << i;
         EXPECT_TRUE(dialog.Chk[i]->isEnabled()) << i;
@@ -114,11 +106,10 @@ TEST_F(FieldOptionsDialog, LevelsHeldElsewhereOpenDisabledAndStayAsTheyWere)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        core::ReportFields = std::make_shared<core::collFields>();
+        fields.ClearAll();
         add(5, c.ownPrimary, c.ownSecondary, c.ownThird);
         add(0, c.otherPrimary, c.otherSecondary, c.otherThird);
-        core::CurrentFieldNo = 1;
-        frmFieldOptions dialog;
+        frmFieldOptions dialog(fields, 1);
         const bool own[3] = {c.ownPrimary, c.ownSecondary, c.ownThird};
         const bool other[3] = {c.otherPrimary, c.otherSecondary, c.otherThird};
         for (int level = 0; level < 3; ++level) {
@@ -140,9 +131,8 @@ TEST_F(FieldOptionsDialog, LevelsHeldElsewhereOpenDisabledAndStayAsTheyWere)
 TEST_F(FieldOptionsDialog, ClosingOtherwiseWritesNothing)
 {
     add(3).GrandTotalFlag = true;
-    core::CurrentFieldNo = 1;
     const core::clssFields before = field(1);
-    frmFieldOptions dialog;
+    frmFieldOptions dialog(fields, 1);
     dialog.Chk[1]->setChecked(false);
     dialog.Chk[7]->setChecked(true);
     dialog.close();
@@ -153,7 +143,6 @@ TEST_F(FieldOptionsDialog, ShowRunsModallyUntilDone)
 {
     add(1);
     add(9000);
-    core::CurrentFieldNo = 2;
     bool shown = false;
     QTimer::singleShot(0, [&] {
         auto *dialog = qobject_cast<frmFieldOptions *>(QApplication::activeModalWidget());
@@ -162,7 +151,7 @@ TEST_F(FieldOptionsDialog, ShowRunsModallyUntilDone)
         dialog->Chk[designer::PrimarySortBox]->setChecked(true);
         dialog->DoneCmd->click();
     });
-    designer::ShowFieldOptions(nullptr);
+    designer::ShowFieldOptions(nullptr, fields, 2);
     EXPECT_TRUE(shown);
     EXPECT_TRUE(field(2).PrimarySort);
     EXPECT_FALSE(field(1).PrimarySort);
@@ -172,7 +161,6 @@ TEST_F(FieldOptionsDialog, ShowRefusesAPositionWithoutAField)
 {
     add(1);
     for (std::int16_t position : {0, 2, -1}) {
-        core::CurrentFieldNo = position;
         bool shown = false;
         QTimer timer;
         timer.setSingleShot(true);
@@ -183,7 +171,7 @@ TEST_F(FieldOptionsDialog, ShowRefusesAPositionWithoutAField)
             }
         });
         timer.start(0);
-        designer::ShowFieldOptions(nullptr);
+        designer::ShowFieldOptions(nullptr, fields, position);
         QApplication::processEvents();
         EXPECT_FALSE(shown) << position;
     }

@@ -262,7 +262,7 @@ public:
     {
         PrinterRunTest::SetUp();
         listLayout();
-        engine = std::make_unique<ReportEngine>(fakeHost, fields, query, options);
+        engine = std::make_unique<ReportEngine>(fakeHost, layout);
     }
 };
 

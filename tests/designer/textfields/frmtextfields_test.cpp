@@ -47,7 +47,7 @@ protected:
         f.Left = left + float(w.HScroll1->value());
         f.Top = top + float(w.VScroll1->value());
         f.FontForeColor = code == -1 ? 1 : 5;
-        return core::ReportFields->Add(f);
+        return core::CurrentLayout.ReportFields.Add(f);
     }
 
     // "New", the text typed, the kind chosen, "Add".
@@ -85,7 +85,7 @@ protected:
         return out;
     }
 
-    core::collFields &fields() { return *core::ReportFields; }
+    core::collFields &fields() { return core::CurrentLayout.ReportFields; }
     // The working copy's last item: the text added last.
     static const core::clssFields &newest(frmTextFields &dialog)
     {
@@ -97,7 +97,7 @@ TEST_F(TextFieldsDialog, OpeningListsTheTextsInLayoutOrder)
 {
     frmCustomReport w;
     {
-        frmTextFields dialog(w);
+        frmTextFields dialog(w, w.layout().ReportFields);
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Insert/Remove Text Fields"));
         dialog.Form_Activate();
         EXPECT_EQ(dialog.List1->count(), 0);
@@ -108,7 +108,7 @@ TEST_F(TextFieldsDialog, OpeningListsTheTextsInLayoutOrder)
     place(w, 1, 2, QStringLiteral("Data"), 0, 0, 6);
     place(w, -1, 3, QStringLiteral("First"), 0, 2, 5);
     fields().Swap(1, 3);
-    frmTextFields dialog(w);
+    frmTextFields dialog(w, w.layout().ReportFields);
     dialog.Form_Activate();
     EXPECT_EQ(rows(dialog), (QStringList{"First", "Second"}));
     EXPECT_EQ(texts(dialog.TextItems()), rows(dialog));
@@ -120,7 +120,7 @@ TEST_F(TextFieldsDialog, ButtonsFollowNewEditAndAdd)
 {
     frmCustomReport w;
     place(w, 0, 1, QStringLiteral("Title"), 0, 0, 5);
-    frmTextFields dialog(w);
+    frmTextFields dialog(w, w.layout().ReportFields);
     dialog.Form_Activate();
 
     dialog.NewCmd->click();
@@ -147,7 +147,7 @@ TEST_F(TextFieldsDialog, ButtonsFollowNewEditAndAdd)
 TEST_F(TextFieldsDialog, ABlankTextIsRefusedAndBlanksAreNot)
 {
     frmCustomReport w;
-    frmTextFields dialog(w);
+    frmTextFields dialog(w, w.layout().ReportFields);
     dialog.Form_Activate();
     addText(dialog, QString());
     ASSERT_EQ(messages->calls().size(), 1u);
@@ -176,7 +176,7 @@ TEST_F(TextFieldsDialog, ANewTextGetsItsBoxAndRecordInTheWorkingCopyOnly)
     place(w, 5, 1, QStringLiteral("Account"), 10, 4, 12);
     place(w, 0, 3, QStringLiteral("Old"), 0, 8, 3);
     place(w, 7, 4, QStringLiteral("Last"), 10, 6, 12);
-    frmTextFields dialog(w);
+    frmTextFields dialog(w, w.layout().ReportFields);
     dialog.Form_Activate();
     addText(dialog, QStringLiteral("Heading"), true);
 
@@ -212,7 +212,7 @@ TEST_F(TextFieldsDialog, ScrolledCanvasStoresPagePositions)
     w.VScroll1->setRange(0, 40);
     w.HScroll1->setValue(3);
     w.VScroll1->setValue(2);
-    frmTextFields dialog(w);
+    frmTextFields dialog(w, w.layout().ReportFields);
     dialog.Form_Activate();
     addText(dialog, QStringLiteral("Top"));
     const core::clssFields &f = dialog.TextItems().Item(1);
@@ -226,7 +226,7 @@ TEST_F(TextFieldsDialog, TextsAddedSinceOpeningArePushedAsideToo)
 {
     frmCustomReport w;
     place(w, 1, 1, QStringLiteral("Data"), 0, 0, 10);
-    frmTextFields dialog(w);
+    frmTextFields dialog(w, w.layout().ReportFields);
     dialog.Form_Activate();
     addText(dialog, QStringLiteral("A"));
     addText(dialog, QStringLiteral("B"));
@@ -251,7 +251,7 @@ TEST_F(TextFieldsDialog, ANewTextIsPushedClearOfEveryBoxItCovers)
     frmCustomReport w;
     place(w, 1, 1, QStringLiteral("Qty"), 5, 0, 2);
     place(w, 0, 2, QStringLiteral("R"), 0, 0, 2); // last: the new text starts at column 3
-    frmTextFields dialog(w);
+    frmTextFields dialog(w, w.layout().ReportFields);
     dialog.Form_Activate();
     addText(dialog, QStringLiteral("A long heading"));
     ASSERT_GT(w.Pic()(3).Width(), 4); // it covers columns 5 and 6
@@ -271,7 +271,7 @@ TEST_F(TextFieldsDialog, APushPastThePageEdgeOfAScrolledCanvasGoesToTheNextLine)
     const float pageWidth = w.Picture2->ScaleWidth() + 40;
     place(w, 1, 1, QStringLiteral("Qty"), pageWidth - 18, 4, 3);
     place(w, 0, 2, QStringLiteral("R"), pageWidth - 24, 4, 2);
-    frmTextFields dialog(w);
+    frmTextFields dialog(w, w.layout().ReportFields);
     dialog.Form_Activate();
     addText(dialog, QStringLiteral("Totals"));
     const designer::FieldBox &box = w.Pic()(3);
@@ -287,7 +287,7 @@ TEST_F(TextFieldsDialog, APushPastThePageEdgeOfAScrolledCanvasGoesToTheNextLine)
 TEST_F(TextFieldsDialog, WithoutLayoutRecordsTheLastNewTextIsTheReference)
 {
     frmCustomReport w;
-    frmTextFields dialog(w);
+    frmTextFields dialog(w, w.layout().ReportFields);
     dialog.Form_Activate();
     addText(dialog, QStringLiteral("A"));
     addText(dialog, QStringLiteral("B"));
@@ -301,7 +301,7 @@ TEST_F(TextFieldsDialog, EditingChangesTheRowSelectedAtAdd)
     frmCustomReport w;
     place(w, -1, 1, QStringLiteral("Eightchr"), 4, 3, 8).Length = 4;
     place(w, 0, 2, QStringLiteral("Other"), 30, 3, 5);
-    frmTextFields dialog(w);
+    frmTextFields dialog(w, w.layout().ReportFields);
     dialog.Form_Activate();
 
     dialog.List1->setCurrentRow(0);
@@ -338,7 +338,7 @@ TEST_F(TextFieldsDialog, WithoutASelectedRowNothingIsChangedOrDeleted)
 {
     frmCustomReport w;
     place(w, 0, 1, QStringLiteral("Only"), 0, 0, 4);
-    frmTextFields dialog(w);
+    frmTextFields dialog(w, w.layout().ReportFields);
     dialog.Form_Activate();
     dialog.EditCmd->click();
     EXPECT_EQ(buttons(dialog), QStringLiteral("EEED"));
@@ -362,7 +362,7 @@ TEST_F(TextFieldsDialog, ExitWritesTheTextsBehindTheDataFields)
     place(w, 1, 2, QStringLiteral("D1"), 4, 0, 2);
     place(w, -1, 3, QStringLiteral("T2"), 8, 0, 2);
     place(w, 2, 4, QStringLiteral("D2"), 12, 0, 2);
-    frmTextFields dialog(w);
+    frmTextFields dialog(w, w.layout().ReportFields);
     dialog.Form_Activate();
     addText(dialog, QStringLiteral("T3"));
     EXPECT_EQ(texts(fields()), (QStringList{"T1", "D1", "T2", "D2"}));
@@ -374,7 +374,7 @@ TEST_F(TextFieldsDialog, ExitWritesTheTextsBehindTheDataFields)
 TEST_F(TextFieldsDialog, ClosingOtherwiseWritesBackToo)
 {
     frmCustomReport w;
-    frmTextFields dialog(w);
+    frmTextFields dialog(w, w.layout().ReportFields);
     dialog.Form_Activate();
     addText(dialog, QStringLiteral("Kept"));
     dialog.reject();
@@ -387,7 +387,7 @@ TEST_F(TextFieldsDialog, DeleteRemovesTheBoxAndWritesBackAtOnce)
     frmCustomReport w;
     place(w, 1, 1, QStringLiteral("D1"), 0, 0, 2);
     place(w, 0, 2, QStringLiteral("T1"), 4, 0, 2);
-    frmTextFields dialog(w);
+    frmTextFields dialog(w, w.layout().ReportFields);
     dialog.Form_Activate();
     addText(dialog, QStringLiteral("New"));
     const std::int16_t added = dialog.TextItems().Item(2).Index;
@@ -411,7 +411,7 @@ TEST_F(TextFieldsDialog, ABoxLeftWithoutARecordIsNotLoadedAgain)
 {
     frmCustomReport w;
     w.Pic().Load(1); // a box whose record is gone
-    frmTextFields dialog(w);
+    frmTextFields dialog(w, w.layout().ReportFields);
     dialog.Form_Activate();
     addText(dialog, QStringLiteral("Safe"));
     EXPECT_EQ(dialog.TextItems().Item(1).Index, 2);
@@ -421,7 +421,7 @@ TEST_F(TextFieldsDialog, ABoxLeftWithoutARecordIsNotLoadedAgain)
     orphan.Text = QStringLiteral("Orphan");
     orphan.Index = 9;
     fields().Add(orphan);
-    frmTextFields again(w);
+    frmTextFields again(w, w.layout().ReportFields);
     again.Form_Activate();
     again.List1->setCurrentRow(0);
     again.DelCmd->click();
@@ -431,7 +431,7 @@ TEST_F(TextFieldsDialog, ABoxLeftWithoutARecordIsNotLoadedAgain)
 TEST_F(TextFieldsDialog, ReactivationKeepsTheTextsAddedSince)
 {
     frmCustomReport w;
-    frmTextFields dialog(w);
+    frmTextFields dialog(w, w.layout().ReportFields);
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(&dialog, &activate);
     addText(dialog, QStringLiteral("Added"));

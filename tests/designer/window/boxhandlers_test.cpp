@@ -31,8 +31,8 @@ protected:
         const QRect inner = w.Picture2->contentsRect();
         w.Picture2->setScaleWidth(float(inner.width() / 8.0));
         w.Picture2->setScaleHeight(float(inner.height() / 16.0));
-        designer::fieldOptionsOpener() = [this](QWidget *) {
-            optionsOpenedAt.push_back(core::CurrentFieldNo);
+        designer::fieldOptionsOpener() = [this](QWidget *, core::collFields &, int CurrentFieldNo) {
+            optionsOpenedAt.push_back(CurrentFieldNo);
         };
         gui::setMousePointer(gui::vbDefault);
     }
@@ -57,7 +57,7 @@ protected:
         f.Top = top + float(w.VScroll1->value());
         f.Length = std::int16_t(width);
         f.FontAllignment = QStringLiteral("L");
-        core::ReportFields->Add(f);
+        core::CurrentLayout.ReportFields.Add(f);
         return box;
     }
     // A point in cells of a box, in its pixels.
@@ -67,7 +67,10 @@ protected:
     {
         return grabber.mapFromGlobal(target.mapToGlobal(at));
     }
-    core::clssFields &record(int position) { return core::ReportFields->Item(position); }
+    core::clssFields &record(int position)
+    {
+        return core::CurrentLayout.ReportFields.Item(position);
+    }
     void pressDelete()
     {
         QWidget *focus = QApplication::focusWidget();
@@ -264,7 +267,7 @@ TEST_F(FieldBoxMouse, OtherButtonsOpenTheOptionsOfDataFieldsAndThePageNumberOnly
     EXPECT_EQ(optionsOpenedAt, (std::vector<int>{5, 6}));
 
     // The position of the record is passed, not the box number.
-    core::ReportFields->Remove(1);
+    core::CurrentLayout.ReportFields.Remove(1);
     optionsOpenedAt.clear();
     QTest::mousePress(&w.Pic().Item(5), Qt::RightButton, {}, cells(1, 0.5f));
     EXPECT_EQ(optionsOpenedAt, (std::vector<int>{4}));
@@ -283,14 +286,14 @@ TEST_F(FieldBoxMouse, DeleteRemovesTheSelectedBoxAndItsRecordOnce)
     FieldBox &box = addField(2, 0, 2, 4);
     addField(3, 0, 4, 4);
     pressDelete();
-    EXPECT_EQ(core::ReportFields->Count(), 3);
+    EXPECT_EQ(core::CurrentLayout.ReportFields.Count(), 3);
 
     QTest::mousePress(&box, Qt::LeftButton, {}, cells(1, 0.5f));
     QTest::mouseRelease(&box, Qt::LeftButton, {}, cells(1, 0.5f));
     pressDelete();
     pressDelete();
     EXPECT_FALSE(w.Pic().exists(2));
-    ASSERT_EQ(core::ReportFields->Count(), 2);
+    ASSERT_EQ(core::CurrentLayout.ReportFields.Count(), 2);
     EXPECT_EQ(record(1).Index, 1);
     EXPECT_EQ(record(2).Index, 3);
     EXPECT_EQ(w.state().SelectedBox, 2);
@@ -305,14 +308,14 @@ TEST_F(FieldBoxMouse, TheScrollBarsMoveTheBoxesOverThePage)
     FieldBox &box = addField(1, 12, 4, 5);
     core::clssFields lost;
     lost.Index = 7; // a record whose box is gone
-    core::ReportFields->Add(lost);
+    core::CurrentLayout.ReportFields.Add(lost);
 
     w.VScroll1->setValue(3);
-    EXPECT_EQ(core::ReportFields->Count(), 2);
+    EXPECT_EQ(core::CurrentLayout.ReportFields.Count(), 2);
     w.HScroll1->setValue(5);
     EXPECT_EQ(box.Left(), 7);
     EXPECT_EQ(box.Top(), 1);
-    EXPECT_EQ(core::ReportFields->Count(), 1);
+    EXPECT_EQ(core::CurrentLayout.ReportFields.Count(), 1);
 
     // A drop while scrolled stores the page position.
     w.state().GrabX = 0;

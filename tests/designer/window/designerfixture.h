@@ -55,16 +55,16 @@ protected:
     DesignerFixture()
     {
         designer::customReportState() = designer::CustomReportState{};
-        core::ReportOptions = core::ReportOptionsRecord{};
-        core::ReportFields = std::make_shared<core::collFields>();
-        core::CurrentQuery = std::make_shared<core::collQuery>();
+        core::CurrentLayout.ReportOptions = core::ReportOptionsRecord{};
+        core::CurrentLayout.ReportFields.ClearAll();
+        core::CurrentLayout.CurrentQuery.ClearAll();
         designer::CustomReportServices &services = designer::customReportServices();
         services = designer::CustomReportServices{};
         services.programFolder = folder.path();
         services.startFormDatabase = folder.samplePath();
         services.catalogueCheck = [this](const setup::CatalogueCheckContext &context) {
-            checks.push_back(
-                {core::ReportOptions.DatabasePath[1], context.reportDb, context.wizard});
+            checks.push_back({core::CurrentLayout.ReportOptions.DatabasePath[1], context.reportDb,
+                              context.wizard});
         };
     }
     ~DesignerFixture() override

@@ -50,13 +50,13 @@ protected:
     ReportRun()
     {
         window.Form_Activate();
-        core::ReportOptions.DatabasePath[1] = folder.samplePath();
+        core::CurrentLayout.ReportOptions.DatabasePath[1] = folder.samplePath();
         core::clssFields number = layoutField(1, QStringLiteral("Account Number"), 2, 0, 7, 1);
         number.PrimarySort = true;
         for (const core::clssFields &f :
              {number, layoutField(2, QStringLiteral("Account Description"), 2, 10, 30, 2),
               layoutField(-1, QStringLiteral(" Accounts "), 0, 0, 10, 3)}) {
-            core::ReportFields->Add(f);
+            core::CurrentLayout.ReportFields.Add(f);
             designer::makeOpenedFieldBox(window.Pic(), f);
         }
         messages->clearCalls();
@@ -72,7 +72,7 @@ protected:
     }
     void run(int outputKind)
     {
-        core::ReportOptions.OutputKind = std::int16_t(outputKind);
+        core::CurrentLayout.ReportOptions.OutputKind = std::int16_t(outputKind);
         window.File[designer::FileProcessReport]->trigger();
     }
 
@@ -129,8 +129,8 @@ TEST_F(ReportRun, TextReportGoesToTheChosenFileInAccountOrder)
     EXPECT_TRUE(window.Picture1->isHidden());
     EXPECT_EQ(window.Gauge1->maximum(), 7);
     // The layout stays sorted by line and column.
-    EXPECT_EQ(core::ReportFields->Item(1).Code, -1);
-    EXPECT_EQ(core::ReportFields->Item(3).Code, 2);
+    EXPECT_EQ(core::CurrentLayout.ReportFields.Item(1).Code, -1);
+    EXPECT_EQ(core::CurrentLayout.ReportFields.Item(3).Code, 2);
 }
 
 TEST_F(ReportRun, RichTextReportUsesTheBoxFontsAndClosesTheDocument)
@@ -165,7 +165,8 @@ TEST_F(ReportRun, RichTextReportUsesTheBoxFontsAndClosesTheDocument)
     EXPECT_EQ(window.state().FontCount, 2);
     EXPECT_EQ(window.state().FontNames[1], QStringLiteral("Arial"));
     // Twip extents were taken from the boxes.
-    EXPECT_GT(core::ReportFields->Item(3).TwipStart, core::ReportFields->Item(2).TwipStart);
+    EXPECT_GT(core::CurrentLayout.ReportFields.Item(3).TwipStart,
+              core::CurrentLayout.ReportFields.Item(2).TwipStart);
 }
 
 TEST_F(ReportRun, ACancelledSaveDialogWritesNothing)
@@ -248,8 +249,9 @@ TEST_F(ReportRun, ScreenOutputShowsThePreviewOfTheFileInTheProgramFolder)
 // without report lines.
 TEST_F(ReportRun, AScreenRunWithoutRecordsShowsAnEmptyPreview)
 {
-    core::CurrentQuery->Add(QString(), 1, QStringLiteral("="), QStringLiteral("no such"),
-                            QStringLiteral("AND"), QStringLiteral("Account Number"));
+    core::CurrentLayout.CurrentQuery.Add(QString(), 1, QStringLiteral("="),
+                                         QStringLiteral("no such"), QStringLiteral("AND"),
+                                         QStringLiteral("Account Number"));
     PreviewSeen seen;
     run(core::OutputScreen);
     EXPECT_EQ(messages->texts(), std::vector<QString>{"There is no data to print on the report."});
@@ -313,7 +315,9 @@ TEST_F(ReportRun, AHeadlessRunWritesWhatTheDesignerWrites)
 
         HeadlessHost host(window);
         host.savePath = path(QStringLiteral("headless"));
-        report::ReportEngine engine(host);
+        // A copy of the window's layout: the engine runs over what it is handed.
+        model::Layout layout = window.layout();
+        report::ReportEngine engine(host, layout);
         const QString code = report::outputCodeForKind(kind);
         engine.ProcessReport(code);
         EXPECT_TRUE(host.messages.isEmpty()) << host.messages.join(u'|').toStdString();
@@ -327,7 +331,7 @@ TEST_F(ReportRun, AHeadlessRunWritesWhatTheDesignerWrites)
 
 TEST_F(ReportRun, AnEmptyLayoutIsRefusedWithAMessage)
 {
-    core::ReportFields->ClearAll();
+    core::CurrentLayout.ReportFields.ClearAll();
     run(core::OutputTextFile);
     EXPECT_TRUE(dialogs->calls().empty());
     ASSERT_EQ(messages->calls().size(), 1u);
@@ -338,7 +342,7 @@ TEST_F(ReportRun, AnEmptyLayoutIsRefusedWithAMessage)
 TEST_F(ReportRun, TextWidthIsMeasuredInTwipsInTheFieldBoxFont)
 {
     designer::DesignerRunHost host(window);
-    const core::clssFields &field = core::ReportFields->Item(1);
+    const core::clssFields &field = core::CurrentLayout.ReportFields.Item(1);
     designer::FieldBox &box = window.Pic()(field.Index);
     box.setFontSize(20);
     const float cells = box.TextWidth(QStringLiteral("Wide text"));

@@ -199,7 +199,7 @@ TEST_F(DesignerWindow, OrientationButtonFollowsThePrinterAtLoad)
         EXPECT_EQ(w.Toolbar4->pressed(QStringLiteral("Portrait")), c.portrait);
         // The layout is portrait after the first activation, whatever the printer said.
         w.Form_Activate();
-        EXPECT_EQ(core::ReportOptions.PageOrientation, 1);
+        EXPECT_EQ(core::CurrentLayout.ReportOptions.PageOrientation, 1);
         EXPECT_EQ(w.Toolbar4->pressed(QStringLiteral("Landscape")), c.landscape);
     }
     gui::printer().setOrientation(gui::vbPRORPortrait);
@@ -220,14 +220,13 @@ TEST_F(DesignerWindow, LoadingSetsTheGridConstantsAndCentres)
 
 TEST_F(DesignerWindow, FirstActivationStartsANewLayoutAndChecksTheDatabase)
 {
-    core::ReportOptions = core::ReportOptionsRecord{};
-    core::ReportOptions.OutputKind = core::OutputScreen;
-    core::ReportOptions.DatabasePath[3] = QStringLiteral("third.mdb");
-    core::ReportOptions.LabelGeometry.LabelsAcross = 3;
-    core::ReportOptions.CourierOnScreen = true;
-    const std::shared_ptr<core::collFields> oldFields = core::ReportFields;
-    const std::shared_ptr<core::collQuery> oldQuery = core::CurrentQuery;
-    oldFields->Add(core::clssFields{});
+    core::CurrentLayout.ReportOptions = core::ReportOptionsRecord{};
+    core::CurrentLayout.ReportOptions.OutputKind = core::OutputScreen;
+    core::CurrentLayout.ReportOptions.DatabasePath[3] = QStringLiteral("third.mdb");
+    core::CurrentLayout.ReportOptions.LabelGeometry.LabelsAcross = 3;
+    core::CurrentLayout.ReportOptions.CourierOnScreen = true;
+    core::CurrentLayout.ReportFields.Add(core::clssFields{});
+    core::CurrentLayout.CurrentQuery.Add(core::clssQuery{});
     core::AppPath.clear();
 
     frmCustomReport w;
@@ -238,14 +237,12 @@ TEST_F(DesignerWindow, FirstActivationStartsANewLayoutAndChecksTheDatabase)
     EXPECT_EQ(w.state().Activated, 1);
     EXPECT_EQ(core::AppPath, folder.path());
     EXPECT_EQ(core::DisplayFileNumber, 1);
-    EXPECT_NE(core::ReportFields, oldFields);
-    EXPECT_NE(core::CurrentQuery, oldQuery);
-    EXPECT_EQ(core::ReportFields->Count(), 0);
-    EXPECT_EQ(core::CurrentQuery->Count(), 0);
+    EXPECT_EQ(core::CurrentLayout.ReportFields.Count(), 0);
+    EXPECT_EQ(core::CurrentLayout.CurrentQuery.Count(), 0);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Report - UnTitled"));
     EXPECT_TRUE(w.state().LayoutFileName.isEmpty());
 
-    const core::ReportOptionsRecord &o = core::ReportOptions;
+    const core::ReportOptionsRecord &o = core::CurrentLayout.ReportOptions;
     EXPECT_EQ(o.OutputKind, core::OutputPrinter);
     EXPECT_EQ(o.DatabaseCount, 1);
     EXPECT_EQ(o.DatabasePath[1], folder.samplePath());
@@ -311,20 +308,20 @@ TEST_F(DesignerWindow, NewLayoutUnloadsTheBoxesOfTheRecords)
         w.Pic().Load(i);
         core::clssFields f;
         f.Index = std::int16_t(i);
-        core::ReportFields->Add(f);
+        core::CurrentLayout.ReportFields.Add(f);
     }
     core::clssFields missing;
     missing.Index = 9; // a record whose box is gone is passed over
-    core::ReportFields->Add(missing);
-    core::CurrentQuery->Add(core::clssQuery{});
+    core::CurrentLayout.ReportFields.Add(missing);
+    core::CurrentLayout.CurrentQuery.Add(core::clssQuery{});
     w.HScroll1->setValue(20);
     w.state().LayoutFileName = QStringLiteral("/tmp/A.REP");
 
     w.NewReportLayout();
     EXPECT_EQ(w.Pic().loadedCount(), 1);
     EXPECT_TRUE(w.Pic().exists(0));
-    EXPECT_EQ(core::ReportFields->Count(), 0);
-    EXPECT_EQ(core::CurrentQuery->Count(), 0);
+    EXPECT_EQ(core::CurrentLayout.ReportFields.Count(), 0);
+    EXPECT_EQ(core::CurrentLayout.CurrentQuery.Count(), 0);
     EXPECT_EQ(w.HScroll1->value(), 0);
     EXPECT_TRUE(w.state().LayoutFileName.isEmpty());
 }
@@ -334,7 +331,7 @@ TEST_F(DesignerWindow, CanvasFollowsTheStatementPage)
     frmCustomReport w;
     w.Form_Activate();
     w.VScroll1->setValue(40);
-    core::ReportOptions.PaperSize = 6;
+    core::CurrentLayout.ReportOptions.PaperSize = 6;
     w.SizeCanvasToPage();
     EXPECT_FLOAT_EQ(w.Picture2->Width(), 66);
     EXPECT_FLOAT_EQ(w.Picture2->ScaleWidth(), 65.5f);

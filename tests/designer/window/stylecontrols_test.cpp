@@ -32,12 +32,12 @@ protected:
         f.FontSize = 8;
         f.FontBackColor = 15;
         f.FontAllignment = QStringLiteral("L");
-        core::ReportFields->Add(f);
+        core::CurrentLayout.ReportFields.Add(f);
         designer::FieldBoxSurface surface(w.Pic().Load(2));
         designer::dressNewBox(surface, record());
         w.state().SelectedBox = 2;
     }
-    core::clssFields &record() { return core::ReportFields->Item(1); }
+    core::clssFields &record() { return core::CurrentLayout.ReportFields.Item(1); }
     designer::FieldBox &box() { return w.Pic()(2); }
     void click(designer::Toolbar *bar, const char *key)
     {
@@ -46,7 +46,7 @@ protected:
     void deleteTheBox()
     {
         w.Pic().Unload(2);
-        core::ReportFields->Remove(1);
+        core::CurrentLayout.ReportFields.Remove(1);
     }
 
     frmCustomReport w;
@@ -138,7 +138,7 @@ TEST_F(WindowStyle, AfterTheSelectedBoxIsDeletedNothingActsAndFontSaysSo)
     w.Edt[2]->trigger();
     EXPECT_EQ(messages->texts(), std::vector<QString>{noSelection});
     EXPECT_TRUE(dialogs->calls().empty());
-    EXPECT_EQ(core::ReportFields->Count(), 0);
+    EXPECT_EQ(core::CurrentLayout.ReportFields.Count(), 0);
 }
 
 } // namespace
