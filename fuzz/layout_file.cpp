@@ -10,11 +10,11 @@ namespace {
 
 QStringList linesOf(const model::LayoutContents &contents)
 {
-    core::collFields fields;
-    core::collQuery query;
-    for (const core::clssFields &field : contents.fields)
+    model::collFields fields;
+    model::collQuery query;
+    for (const model::clssFields &field : contents.fields)
         fields.Add(field);
-    for (const core::clssQuery &line : contents.query)
+    for (const model::clssQuery &line : contents.query)
         query.Add(line);
     return model::layoutFileLines(fields, query, contents.options);
 }
@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static const QString path = fuzz::scratchFile("layout.rep");
     if (!fuzz::writeScratchFile(path, data, size))
         return 0;
-    const core::ReportOptionsRecord cleared;
+    const model::ReportOptionsRecord cleared;
     model::LayoutContents contents;
     try {
         contents = model::readLayoutFile(path, cleared);

@@ -10,14 +10,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static const QString path = fuzz::scratchFile("query.qry");
     if (!fuzz::writeScratchFile(path, data, size))
         return 0;
-    core::collQuery query;
+    model::collQuery query;
     try {
         model::readQueryFile(path, query);
     } catch (const rt::RuntimeError &) {
         return 0;
     }
     const QStringList written = model::queryFileLines(query);
-    core::collQuery again;
+    model::collQuery again;
     const QStringList problems = model::appendQueryFileLines(written, again);
     fuzz::check(problems.isEmpty(), "a written query reads with problems");
     fuzz::check(again.Count() == query.Count(), "query line count");

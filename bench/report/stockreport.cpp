@@ -15,10 +15,10 @@ constexpr int TotalCostId = 13;
 constexpr int AccountId = 15;
 
 // A field as the designer makes one on the canvas.
-core::clssFields placed(core::collFields &fields, int code, const QString &text, float top,
-                        float left, int length, const QString &align = QStringLiteral("L"))
+model::clssFields placed(model::collFields &fields, int code, const QString &text, float top,
+                         float left, int length, const QString &align = QStringLiteral("L"))
 {
-    core::clssFields f;
+    model::clssFields f;
     f.Key = QStringLiteral(" %1").arg(fields.Count() + 1);
     f.Code = std::int16_t(code);
     f.Text = text;
@@ -39,23 +39,24 @@ core::clssFields placed(core::collFields &fields, int code, const QString &text,
 StockReport::StockReport(const QString &databasePath)
 {
     fields.Add(
-        placed(fields, core::PageHeadingTextCode, QStringLiteral("Stock Valuation"), 0, 0, 15));
-    fields.Add(placed(fields, core::PageNumberCode, QStringLiteral("Page"), 0, 74, 5,
+        placed(fields, model::PageHeadingTextCode, QStringLiteral("Stock Valuation"), 0, 0, 15));
+    fields.Add(placed(fields, model::PageNumberCode, QStringLiteral("Page"), 0, 74, 5,
                       QStringLiteral("R")));
 
-    core::clssFields account = placed(fields, AccountId, QStringLiteral("Account Number"), 2, 0, 7);
+    model::clssFields account =
+        placed(fields, AccountId, QStringLiteral("Account Number"), 2, 0, 7);
     account.PrimarySort = true;
     account.SuppressDuplicate = true;
     fields.Add(account);
-    core::clssFields code = placed(fields, StockCodeId, QStringLiteral("Stock Code"), 2, 8, 15);
+    model::clssFields code = placed(fields, StockCodeId, QStringLiteral("Stock Code"), 2, 8, 15);
     code.SecondarySort = true;
     fields.Add(code);
     fields.Add(placed(fields, DescriptionId, QStringLiteral("Stock Description"), 2, 24, 30));
-    core::clssFields quantity = placed(fields, QuantityId, QStringLiteral("Quantity On Hand"), 2,
-                                       55, 9, QStringLiteral("R"));
+    model::clssFields quantity = placed(fields, QuantityId, QStringLiteral("Quantity On Hand"), 2,
+                                        55, 9, QStringLiteral("R"));
     quantity.Mask = QStringLiteral("###,##0");
     fields.Add(quantity);
-    core::clssFields cost =
+    model::clssFields cost =
         placed(fields, TotalCostId, QStringLiteral("Total Cost"), 2, 65, 14, QStringLiteral("R"));
     cost.Mask = QStringLiteral("###,###,##0.00");
     cost.SubTotalFlag1 = true;
@@ -66,7 +67,7 @@ StockReport::StockReport(const QString &databasePath)
     options.CharsToChangePrimary = 7; // the whole account number
     options.CharsToChangeSecondary = std::int16_t(FamilyPrefixLength);
     options.SpacesAfterPrimary = 1;
-    options.OutputKind = core::OutputAccess30;
+    options.OutputKind = model::OutputAccess30;
     options.DatabasePath[1] = databasePath;
     options.DatabaseCount = 1;
     options.PageOrientation = 1;
@@ -74,10 +75,10 @@ StockReport::StockReport(const QString &databasePath)
 
 void setUpReportGlobals(const QString &programFolder)
 {
-    core::InitGlobals(programFolder);
-    core::GridScaleX = core::GridScaleY = 1;
-    core::TwipsPerColumn = 120;
-    core::TwipsPerRow = 240;
+    model::InitGlobals(programFolder);
+    model::GridScaleX = model::GridScaleY = 1;
+    model::TwipsPerColumn = 120;
+    model::TwipsPerRow = 240;
 }
 
 } // namespace bench

@@ -17,9 +17,9 @@ namespace bench {
 // grand total.
 struct StockReport {
     model::Layout layout;
-    core::collFields &fields = layout.ReportFields;
-    core::collQuery &query = layout.CurrentQuery;
-    core::ReportOptionsRecord &options = layout.ReportOptions;
+    model::collFields &fields = layout.ReportFields;
+    model::collQuery &query = layout.CurrentQuery;
+    model::ReportOptionsRecord &options = layout.ReportOptions;
 
     explicit StockReport(const QString &databasePath);
     StockReport(const StockReport &) = delete;
@@ -38,7 +38,7 @@ public:
 
     QStringList messages;
 
-    double textWidth(const core::clssFields &, const QString &text) override
+    double textWidth(const model::clssFields &, const QString &text) override
     {
         return 120.0 * text.size();
     }

@@ -11,7 +11,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
     // The error log lives in the program folder, also for an error met
     // before the designer first opens.
-    core::InitGlobals();
+    model::InitGlobals();
 
     // "Reports" closes the start-up form and opens the designer; the
     // designer's "Exit" brings a new start-up form. The program ends with

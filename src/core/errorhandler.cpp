@@ -30,10 +30,11 @@ void sleepBriefly(qint64 ms)
 
 QString systemErrorMessage(const QString &label, const QString &text, int number)
 {
-    return QStringLiteral("The following Error occurred:") + CRLF + CRLF +
-           QStringLiteral("Error: ") + text + CRLF + QStringLiteral("Error Number: ") +
-           QString::number(number) + CRLF + QStringLiteral("In Procedure: ") + label + CRLF +
-           QStringLiteral("(or a subsequent call from this procedure)") + CRLF + CRLF +
+    return QStringLiteral("The following Error occurred:") + model::CRLF + model::CRLF +
+           QStringLiteral("Error: ") + text + model::CRLF + QStringLiteral("Error Number: ") +
+           QString::number(number) + model::CRLF + QStringLiteral("In Procedure: ") + label +
+           model::CRLF + QStringLiteral("(or a subsequent call from this procedure)") +
+           model::CRLF + model::CRLF +
            QStringLiteral("NOTE: This error appended to error log file");
 }
 
@@ -55,7 +56,7 @@ void writeLogRecord(const QString &path, const QString &record)
             else if (error.number() == rt::ErrFileNotFound)
                 gui::MsgBox(QStringLiteral("Could not open ERROR.LOG"));
             else
-                gui::MsgBox(QStringLiteral("Error while writing ERROR.LOG") + CRLF +
+                gui::MsgBox(QStringLiteral("Error while writing ERROR.LOG") + model::CRLF +
                             QStringLiteral("ERROR :") + error.text());
             return;
         }
@@ -104,7 +105,7 @@ void LogSystemError(const QString &label, const QString &text, int number)
     gui::MsgBox(systemErrorMessage(label, text, number), gui::vbOKOnly + gui::vbExclamation,
                 QStringLiteral("********** SYSTEM ERROR **********"));
     const QString record = errorLogRecord(text, number, label, rt::Clock::now());
-    writeLogRecord(AppPath + QStringLiteral("ERROR.LOG"), record);
+    writeLogRecord(model::AppPath + QStringLiteral("ERROR.LOG"), record);
 }
 
 void Pause(std::int32_t seconds)

@@ -3,7 +3,7 @@
 #include "model/globals.h"
 #include "runtime/value.h"
 
-namespace core {
+namespace model {
 
 bool CalcFieldTwips(clssFields &field, const FieldBoxSizes &boxes)
 {
@@ -17,4 +17,4 @@ bool CalcFieldTwips(clssFields &field, const FieldBoxSizes &boxes)
     return true;
 }
 
-} // namespace core
+} // namespace model

@@ -3,7 +3,7 @@
 // on the designer's canvas.
 #include "model/clssfields.h"
 
-namespace core {
+namespace model {
 
 // The drawn size of the canvas's field boxes, in cells. Both raise an
 // rt::RuntimeError when there is no box with that index.
@@ -20,4 +20,4 @@ public:
 // Returns true.
 bool CalcFieldTwips(clssFields &field, const FieldBoxSizes &boxes);
 
-} // namespace core
+} // namespace model

@@ -5,7 +5,7 @@
 #include <QString>
 #include <cstdint>
 
-namespace core {
+namespace model {
 
 struct clssFields {
     QString Key;
@@ -65,4 +65,4 @@ constexpr bool isDataFieldCode(int code)
     return code > 0 && code < 900;
 }
 
-} // namespace core
+} // namespace model

@@ -4,7 +4,7 @@
 #include <QString>
 #include <cstdint>
 
-namespace core {
+namespace model {
 
 struct clssQuery {
     QString Key;
@@ -17,4 +17,4 @@ struct clssQuery {
     friend bool operator==(const clssQuery &, const clssQuery &) = default;
 };
 
-} // namespace core
+} // namespace model

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace core {
+namespace model {
 
 clssFields &collFields::Add(const clssFields &values)
 {
@@ -18,4 +18,4 @@ void collFields::Swap(int SwapThis, int ForThis)
     std::swap(first, second);
 }
 
-} // namespace core
+} // namespace model

@@ -3,7 +3,7 @@
 #include "model/clssfields.h"
 #include "model/recordlist.h"
 
-namespace core {
+namespace model {
 
 class collFields : public RecordList<clssFields> {
 public:
@@ -17,4 +17,4 @@ public:
     void Swap(int SwapThis, int ForThis);
 };
 
-} // namespace core
+} // namespace model

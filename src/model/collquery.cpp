@@ -1,6 +1,6 @@
 #include "model/collquery.h"
 
-namespace core {
+namespace model {
 
 clssQuery &collQuery::Add(const QString &Key, std::int16_t Code, const QString &Operator,
                           const QString &Value, const QString &Join, const QString &Text)
@@ -13,4 +13,4 @@ clssQuery &collQuery::Add(const clssQuery &values)
     return append(values);
 }
 
-} // namespace core
+} // namespace model

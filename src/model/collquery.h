@@ -3,7 +3,7 @@
 #include "model/clssquery.h"
 #include "model/recordlist.h"
 
-namespace core {
+namespace model {
 
 class collQuery : public RecordList<clssQuery> {
 public:
@@ -12,4 +12,4 @@ public:
     clssQuery &Add(const clssQuery &values);
 };
 
-} // namespace core
+} // namespace model

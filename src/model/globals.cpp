@@ -4,7 +4,7 @@
 
 #include <QCoreApplication>
 
-namespace core {
+namespace model {
 
 QString AppPath;
 QString CRLF = QStringLiteral("\r\n"); // also right before InitGlobals runs
@@ -13,7 +13,7 @@ std::int16_t GridScaleX = 0;
 std::int16_t GridScaleY = 0;
 std::int16_t TwipsPerColumn = 0;
 std::int16_t TwipsPerRow = 0;
-model::Layout CurrentLayout;
+Layout CurrentLayout;
 
 void InitGlobals()
 {
@@ -29,4 +29,4 @@ void InitGlobals(const QString &programFolder)
     CRLF = QStringLiteral("\r\n");
 }
 
-} // namespace core
+} // namespace model

@@ -6,7 +6,7 @@
 #include <QString>
 #include <cstdint>
 
-namespace core {
+namespace model {
 
 extern QString AppPath; // the program folder, always ending in "/"
 extern QString CRLF;
@@ -19,11 +19,11 @@ extern std::int16_t TwipsPerColumn; // 120
 extern std::int16_t TwipsPerRow;    // 240
 
 // The layout of the designer window, emptied each time the window opens.
-extern model::Layout CurrentLayout;
+extern Layout CurrentLayout;
 
 // Program folder, line end and preview file number, from the executable's folder.
 void InitGlobals();
 // The same from a given folder: blanks trimmed, "/" appended when missing.
 void InitGlobals(const QString &programFolder);
 
-} // namespace core
+} // namespace model

@@ -10,9 +10,9 @@
 namespace model {
 
 struct Layout {
-    core::collFields ReportFields;
-    core::collQuery CurrentQuery;
-    core::ReportOptionsRecord ReportOptions;
+    collFields ReportFields;
+    collQuery CurrentQuery;
+    ReportOptionsRecord ReportOptions;
 };
 
 } // namespace model

@@ -11,13 +11,13 @@
 namespace model {
 
 struct LayoutContents {
-    std::vector<core::clssFields> fields; // Key " n" and Index n for the n-th
-    std::vector<core::clssQuery> query;   // Key " n" for the n-th
-    core::ReportOptionsRecord options;
+    std::vector<clssFields> fields; // Key " n" and Index n for the n-th
+    std::vector<clssQuery> query;   // Key " n" for the n-th
+    ReportOptionsRecord options;
     // The options as each options line left them, in file order: each sizes
     // the canvas to its page and checks its own report database; a file
     // without one does neither.
-    std::vector<core::ReportOptionsRecord> optionsByLine;
+    std::vector<ReportOptionsRecord> optionsByLine;
     // The orientation button the options lines pressed last: 1 "Landscape",
     // 2 "Portrait", 0 none.
     int orientationButton = 0;

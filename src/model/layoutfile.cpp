@@ -11,21 +11,20 @@ ProgramVersion programVersion()
     return ProgramVersion{1, 0, 0};
 }
 
-QStringList layoutFileLines(const core::collFields &fields, const core::collQuery &query,
-                            const core::ReportOptionsRecord &options, const ProgramVersion &version)
+QStringList layoutFileLines(const collFields &fields, const collQuery &query,
+                            const ReportOptionsRecord &options, const ProgramVersion &version)
 {
     QStringList lines{versionLine(version)};
-    for (const core::clssFields &field : fields)
+    for (const clssFields &field : fields)
         lines << fieldLine(field);
-    for (const core::clssQuery &line : query)
+    for (const clssQuery &line : query)
         lines << queryLine(line);
     lines << optionsLine(options);
     return lines;
 }
 
-void writeLayoutFile(const QString &path, const core::collFields &fields,
-                     const core::collQuery &query, const core::ReportOptionsRecord &options,
-                     const ProgramVersion &version)
+void writeLayoutFile(const QString &path, const collFields &fields, const collQuery &query,
+                     const ReportOptionsRecord &options, const ProgramVersion &version)
 {
     const QStringList lines = layoutFileLines(fields, query, options, version);
     rt::TextFile file(path, rt::TextFile::Mode::Output);
@@ -39,7 +38,7 @@ void writeLayoutFile(const QString &path, const Layout &layout, const ProgramVer
     writeLayoutFile(path, layout.ReportFields, layout.CurrentQuery, layout.ReportOptions, version);
 }
 
-LayoutContents readLayoutLines(const QStringList &lines, const core::ReportOptionsRecord &cleared)
+LayoutContents readLayoutLines(const QStringList &lines, const ReportOptionsRecord &cleared)
 {
     LayoutLineReader reader(cleared);
     for (qsizetype i = 0; i < lines.size(); ++i)
@@ -47,7 +46,7 @@ LayoutContents readLayoutLines(const QStringList &lines, const core::ReportOptio
     return reader.take();
 }
 
-LayoutContents readLayoutFile(const QString &path, const core::ReportOptionsRecord &cleared)
+LayoutContents readLayoutFile(const QString &path, const ReportOptionsRecord &cleared)
 {
     QStringList lines;
     qsizetype characters = 0;
@@ -71,9 +70,9 @@ void applyLayout(Layout &layout, const LayoutContents &contents)
 {
     layout.CurrentQuery.ClearAll();
     layout.ReportFields.ClearAll();
-    for (const core::clssFields &field : contents.fields)
+    for (const clssFields &field : contents.fields)
         layout.ReportFields.Add(field);
-    for (const core::clssQuery &line : contents.query)
+    for (const clssQuery &line : contents.query)
         layout.CurrentQuery.Add(line);
     layout.ReportOptions = contents.options;
 }

@@ -19,15 +19,15 @@ ProgramVersion programVersion();
 
 // The lines of a layout file, without their line ends: the version line, one
 // line per field and per query line in list order, the options line last.
-QStringList layoutFileLines(const core::collFields &fields, const core::collQuery &query,
-                            const core::ReportOptionsRecord &options,
+QStringList layoutFileLines(const collFields &fields, const collQuery &query,
+                            const ReportOptionsRecord &options,
                             const ProgramVersion &version = programVersion());
 
 // Writes the layout to path, replacing a file of that name. Raises the
 // runtime's file errors (76 path not found, 70 permission denied, ...); the
 // old file is then unchanged.
-void writeLayoutFile(const QString &path, const core::collFields &fields,
-                     const core::collQuery &query, const core::ReportOptionsRecord &options,
+void writeLayoutFile(const QString &path, const collFields &fields, const collQuery &query,
+                     const ReportOptionsRecord &options,
                      const ProgramVersion &version = programVersion());
 void writeLayoutFile(const QString &path, const Layout &layout,
                      const ProgramVersion &version = programVersion());
@@ -35,10 +35,10 @@ void writeLayoutFile(const QString &path, const Layout &layout,
 // Reads lines as a layout file's: cleared are the report options of an
 // emptied layout, which the options lines change value by value. More than
 // 32767 field lines raise 6 (overflow), as their boxes could not be numbered.
-LayoutContents readLayoutLines(const QStringList &lines, const core::ReportOptionsRecord &cleared);
+LayoutContents readLayoutLines(const QStringList &lines, const ReportOptionsRecord &cleared);
 // Reads the file at path. Raises the runtime's file errors (53 file not
 // found, ...) before anything is returned.
-LayoutContents readLayoutFile(const QString &path, const core::ReportOptionsRecord &cleared);
+LayoutContents readLayoutFile(const QString &path, const ReportOptionsRecord &cleared);
 
 // Makes the contents the layout: the field and query lists keep their objects
 // and get the records, and the report options are replaced.

@@ -5,12 +5,6 @@
 
 namespace model {
 
-using core::booleanWord;
-using core::spacedNumber;
-using core::spacedSingle;
-using core::trimmedNumber;
-using core::trimmedSingle;
-
 namespace {
 
 // The last three characters of the number with "000" in front: 5 gives "005".
@@ -39,11 +33,11 @@ QString versionLine(const ProgramVersion &version)
            threeDigits(version.Revision);
 }
 
-QString fieldLine(const core::clssFields &f)
+QString fieldLine(const clssFields &f)
 {
     const QStringList quoted{
         f.Text,
-        core::withoutBlanks(f.FontName),
+        withoutBlanks(f.FontName),
         trimmedNumber(f.FontSize),
         booleanWord(f.FontItalic),
         booleanWord(f.FontUnderline),
@@ -62,25 +56,25 @@ QString fieldLine(const core::clssFields &f)
         booleanWord(f.SuppressDetails),
     };
     return u'#' + trimmedNumber(f.Code) + u',' + spacedSingle(f.Top) + u',' + spacedSingle(f.Left) +
-           u',' + spacedNumber(f.Length) + u',' + core::quotedValues(quoted, FieldFirstQuoted);
+           u',' + spacedNumber(f.Length) + u',' + quotedValues(quoted, FieldFirstQuoted);
 }
 
-QString queryLine(const core::clssQuery &q)
+QString queryLine(const clssQuery &q)
 {
     return u'&' + spacedNumber(q.Code) + u',' +
-           core::quotedValues({q.Text, q.Value, q.Operator, q.Join}, QueryFirstQuoted);
+           quotedValues({q.Text, q.Value, q.Operator, q.Join}, QueryFirstQuoted);
 }
 
-QString optionsLine(const core::ReportOptionsRecord &o)
+QString optionsLine(const ReportOptionsRecord &o)
 {
-    const core::LabelGeometry &g = o.LabelGeometry;
+    const LabelGeometry &g = o.LabelGeometry;
     const QStringList quoted{
         trimmedNumber(o.CharsToChangePrimary),
         trimmedNumber(o.PageBreakSecondary),
         trimmedNumber(o.SpacesAfterSecondary),
         trimmedNumber(o.CharsToChangeSecondary),
         trimmedNumber(o.PageOrientation),
-        core::withoutBlanks(o.DatabasePath[1]),
+        withoutBlanks(o.DatabasePath[1]),
         trimmedNumber(o.JoinKind),
         trimmedNumber(o.PaperSize),
         booleanWord(o.IsLabelReport),
@@ -95,11 +89,10 @@ QString optionsLine(const core::ReportOptionsRecord &o)
         booleanWord(o.CourierOnScreen),
     };
     return u'*' + trimmedNumber(o.PageBreakPrimary) + u',' + trimmedNumber(o.SpacesAfterPrimary) +
-           u',' + trimmedNumber(o.OutputKind) + u',' +
-           core::quotedValues(quoted, OptionsFirstQuoted);
+           u',' + trimmedNumber(o.OutputKind) + u',' + quotedValues(quoted, OptionsFirstQuoted);
 }
 
-LayoutLineReader::LayoutLineReader(const core::ReportOptionsRecord &cleared)
+LayoutLineReader::LayoutLineReader(const ReportOptionsRecord &cleared)
 {
     m_contents.options = cleared;
 }
@@ -138,24 +131,23 @@ void LayoutLineReader::fault(int valueNumber, const QString &what)
 // comma and its opening quote). After a missing quote the walk goes on from
 // that quote counted as position 0, so the later values may come from the
 // wrong places; the fault names the first value that went wrong.
-core::CutValues LayoutLineReader::cutQuoted(const QString &line, int start, int count,
-                                            int firstNumber)
+CutValues LayoutLineReader::cutQuoted(const QString &line, int start, int count, int firstNumber)
 {
-    core::CutValues cut{firstNumber, {}};
+    CutValues cut{firstNumber, {}};
     int s = start;
     int lastClose = 0;
     for (int i = 0; i < count; ++i) {
-        const int e = core::findFrom(line, u'"', s);
+        const int e = findFrom(line, u'"', s);
         if (e == 0) {
             fault(firstNumber + i, QStringLiteral("has no closing quote"));
             cut.values.push_back(std::nullopt);
         } else {
-            cut.values.push_back(core::cutText(line, s, e));
+            cut.values.push_back(cutText(line, s, e));
         }
         lastClose = e;
         s = e + 3;
     }
-    if (lastClose > 0 && !core::restoreQuotes(line.mid(lastClose), cut))
+    if (lastClose > 0 && !restoreQuotes(line.mid(lastClose), cut))
         fault(firstNumber + count - 1,
               QStringLiteral("is followed by marks of double quotes that do not fit the values"));
     return cut;
@@ -163,12 +155,12 @@ core::CutValues LayoutLineReader::cutQuoted(const QString &line, int start, int 
 
 void LayoutLineReader::readOptions(const QString &line)
 {
-    core::ReportOptionsRecord &o = m_contents.options;
+    ReportOptionsRecord &o = m_contents.options;
     // A bare or quoted number: taken when it could be cut and is in range.
     auto takeInteger = [&](std::int16_t &member, const std::optional<QString> &text, int number) {
         if (!text)
             return false;
-        const auto n = core::integerFrom(*text);
+        const auto n = integerFrom(*text);
         if (!n) {
             fault(number, QStringLiteral("is out of range"));
             return false;
@@ -179,7 +171,7 @@ void LayoutLineReader::readOptions(const QString &line)
     auto takeSingle = [&](float &member, const std::optional<QString> &text, int number) {
         if (!text)
             return;
-        if (const auto n = core::singleFrom(*text))
+        if (const auto n = singleFrom(*text))
             member = *n;
         else
             fault(number, QStringLiteral("is out of range"));
@@ -187,21 +179,21 @@ void LayoutLineReader::readOptions(const QString &line)
     auto bare = [&](int from, int comma, int number) {
         if (comma == 0)
             fault(number, QStringLiteral("has no comma after it"));
-        return core::cutText(line, from, comma);
+        return cutText(line, from, comma);
     };
 
-    const int c1 = core::findFrom(line, u',', 2);
+    const int c1 = findFrom(line, u',', 2);
     takeInteger(o.PageBreakPrimary, bare(2, c1, 1), 1);
-    const int c2 = core::findFrom(line, u',', c1 + 1);
+    const int c2 = findFrom(line, u',', c1 + 1);
     takeInteger(o.SpacesAfterPrimary, bare(c1 + 1, c2, 2), 2);
-    const int c3 = core::findFrom(line, u',', c2 + 1);
+    const int c3 = findFrom(line, u',', c2 + 1);
     takeInteger(o.OutputKind, bare(c2 + 1, c3, 3), 3);
 
-    const core::CutValues cut = cutQuoted(line, c3 + 2, OptionsQuotedCount, OptionsFirstQuoted);
+    const CutValues cut = cutQuoted(line, c3 + 2, OptionsQuotedCount, OptionsFirstQuoted);
     auto v = [&](int number) -> const std::optional<QString> & {
         return cut.values[number - OptionsFirstQuoted];
     };
-    core::LabelGeometry &g = o.LabelGeometry;
+    LabelGeometry &g = o.LabelGeometry;
     takeInteger(o.CharsToChangePrimary, v(4), 4);
     takeInteger(o.PageBreakSecondary, v(5), 5);
     takeInteger(o.SpacesAfterSecondary, v(6), 6);
@@ -213,7 +205,7 @@ void LayoutLineReader::readOptions(const QString &line)
         o.DatabasePath[1] = *v(9);
     takeInteger(o.JoinKind, v(10), 10);
     takeInteger(o.PaperSize, v(11), 11);
-    o.IsLabelReport = v(12) && core::exactFlagFrom(*v(12));
+    o.IsLabelReport = v(12) && exactFlagFrom(*v(12));
     takeInteger(g.LabelsAcross, v(13), 13);
     takeInteger(g.LabelsDown, v(14), 14);
     takeSingle(g.LabelHeight, v(15), 15);
@@ -222,31 +214,31 @@ void LayoutLineReader::readOptions(const QString &line)
     takeSingle(g.LeftMargin, v(18), 18);
     takeSingle(g.HorizontalGap, v(19), 19);
     takeSingle(g.VerticalGap, v(20), 20);
-    o.CourierOnScreen = v(21) && core::exactFlagFrom(*v(21));
+    o.CourierOnScreen = v(21) && exactFlagFrom(*v(21));
     m_contents.optionsByLine.push_back(o);
 }
 
 void LayoutLineReader::readQuery(const QString &line)
 {
     Working &w = m_work;
-    const int c = core::findFrom(line, u',', 2);
+    const int c = findFrom(line, u',', 2);
     if (c == 0) {
         fault(1, QStringLiteral("has no comma after it"));
-    } else if (const auto code = core::integerFrom(*core::cutText(line, 2, c))) {
+    } else if (const auto code = integerFrom(*cutText(line, 2, c))) {
         // From the second character on, so that the minus sign of a negative
         // code is read; the writer's blank before other codes is skipped.
         w.code = *code;
     } else {
         fault(1, QStringLiteral("is out of range"));
     }
-    const core::CutValues cut = cutQuoted(line, c + 2, QueryQuotedCount, QueryFirstQuoted);
+    const CutValues cut = cutQuoted(line, c + 2, QueryQuotedCount, QueryFirstQuoted);
     QString *targets[] = {&w.text, &w.value, &w.op, &w.join};
     for (int i = 0; i < QueryQuotedCount; ++i)
         if (cut.values[i])
             *targets[i] = *cut.values[i];
 
     const QString key = spacedNumber(double(m_contents.query.size() + 1));
-    m_contents.query.push_back(core::clssQuery{key, w.code, w.op, w.value, w.join, w.text});
+    m_contents.query.push_back(clssQuery{key, w.code, w.op, w.value, w.join, w.text});
 }
 
 void LayoutLineReader::readField(const QString &line)
@@ -265,23 +257,23 @@ void LayoutLineReader::readField(const QString &line)
             fault(number, QStringLiteral("has no comma after it"));
             return;
         }
-        if (const auto n = convert(*core::cutText(line, from, comma)))
+        if (const auto n = convert(*cutText(line, from, comma)))
             member = *n;
         else
             fault(number, QStringLiteral("is out of range"));
     };
-    int c1 = core::findFrom(line, u',', 1);
-    takeBare(2, c1, 1, core::integerFrom, w.code);
-    int c2 = core::findFrom(line, u',', c1 + 1);
-    takeBare(c1 + 1, c2, 2, core::singleFrom, w.top);
+    int c1 = findFrom(line, u',', 1);
+    takeBare(2, c1, 1, integerFrom, w.code);
+    int c2 = findFrom(line, u',', c1 + 1);
+    takeBare(c1 + 1, c2, 2, singleFrom, w.top);
     c1 = c2;
-    c2 = core::findFrom(line, u',', c1 + 1);
-    takeBare(c1 + 1, c2, 3, core::singleFrom, w.left);
+    c2 = findFrom(line, u',', c1 + 1);
+    takeBare(c1 + 1, c2, 3, singleFrom, w.left);
     c1 = c2;
-    c2 = core::findFrom(line, u',', c1 + 1);
-    takeBare(c1 + 1, c2, 4, core::integerFrom, w.length);
+    c2 = findFrom(line, u',', c1 + 1);
+    takeBare(c1 + 1, c2, 4, integerFrom, w.length);
 
-    const core::CutValues cut = cutQuoted(line, c2 + 2, FieldQuotedCount, FieldFirstQuoted);
+    const CutValues cut = cutQuoted(line, c2 + 2, FieldQuotedCount, FieldFirstQuoted);
     auto v = [&](int number) -> const std::optional<QString> & {
         return cut.values[number - FieldFirstQuoted];
     };
@@ -299,17 +291,17 @@ void LayoutLineReader::readField(const QString &line)
     auto text = [&](int n, QString &member, const QString &fallback) {
         member = v(n) ? *v(n) : fallback;
     };
-    auto flag = [&](int n, bool &member) { member = v(n) && core::flagFrom(*v(n)); };
+    auto flag = [&](int n, bool &member) { member = v(n) && flagFrom(*v(n)); };
 
-    core::clssFields &f = w.field;
+    clssFields &f = w.field;
     text(5, w.text, QString());
     text(6, f.FontName, QStringLiteral("Times New Roman"));
-    number(7, core::doubleFrom, f.FontSize, 10.0);
+    number(7, doubleFrom, f.FontSize, 10.0);
     flag(8, f.FontItalic);
     flag(9, f.FontUnderline);
     flag(10, f.FontBold);
-    number(11, core::longFrom, f.FontForeColor, std::int32_t(0));
-    number(12, core::longFrom, f.FontBackColor, std::int32_t(15));
+    number(11, longFrom, f.FontForeColor, std::int32_t(0));
+    number(12, longFrom, f.FontBackColor, std::int32_t(15));
     text(13, f.FontAllignment, QStringLiteral("L"));
     flag(14, f.PrimarySort);
     flag(15, f.SecondarySort);
@@ -322,7 +314,7 @@ void LayoutLineReader::readField(const QString &line)
     flag(22, f.SuppressDetails);
 
     // Everything the file does not hold starts afresh.
-    core::clssFields record;
+    clssFields record;
     const auto n = std::int16_t(m_contents.fields.size() + 1);
     record.Key = spacedNumber(n);
     record.Code = w.code;

@@ -8,10 +8,10 @@
 
 namespace model {
 
-QString versionLine(const ProgramVersion &version);            // "^1.005.012"
-QString fieldLine(const core::clssFields &field);              // "#..."
-QString queryLine(const core::clssQuery &line);                // "&..."
-QString optionsLine(const core::ReportOptionsRecord &options); // "*..."
+QString versionLine(const ProgramVersion &version);      // "^1.005.012"
+QString fieldLine(const clssFields &field);              // "#..."
+QString queryLine(const clssQuery &line);                // "&..."
+QString optionsLine(const ReportOptionsRecord &options); // "*..."
 
 // Reads the lines of one file in order. The reader keeps one set of working
 // values for the whole file: a value that a damaged line does not give keeps
@@ -21,7 +21,7 @@ QString optionsLine(const core::ReportOptionsRecord &options); // "*..."
 class LayoutLineReader {
 public:
     // The options start from cleared, the options of an emptied layout.
-    explicit LayoutLineReader(const core::ReportOptionsRecord &cleared);
+    explicit LayoutLineReader(const ReportOptionsRecord &cleared);
 
     // lineNumber counts from 1 and names the line in problem messages.
     void read(const QString &line, int lineNumber);
@@ -36,7 +36,7 @@ private:
         float top = 0;
         float left = 0;
         std::int16_t length = 0;
-        core::clssFields field; // font, colours, alignment, mask, flags
+        clssFields field; // font, colours, alignment, mask, flags
         QString value;
         QString op;
         QString join;
@@ -45,7 +45,7 @@ private:
     void readOptions(const QString &line);
     void readQuery(const QString &line);
     void readField(const QString &line);
-    core::CutValues cutQuoted(const QString &line, int start, int count, int firstNumber);
+    CutValues cutQuoted(const QString &line, int start, int count, int firstNumber);
     void fault(int valueNumber, const QString &what);
 
     LayoutContents m_contents;

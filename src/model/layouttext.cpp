@@ -8,7 +8,7 @@
 #include <cmath>
 #include <limits>
 
-namespace core {
+namespace model {
 
 namespace {
 
@@ -178,4 +178,4 @@ bool restoreQuotes(const QString &rest, CutValues &cut)
     return true;
 }
 
-} // namespace core
+} // namespace model

@@ -16,7 +16,7 @@
 #include <optional>
 #include <vector>
 
-namespace core {
+namespace model {
 
 // Number forms. Spaced: a blank before a number of zero or more, a minus sign
 // before a negative one. Trimmed: the same without the blank. A Single keeps 7
@@ -70,4 +70,4 @@ struct CutValues {
 // gives false.
 bool restoreQuotes(const QString &rest, CutValues &cut);
 
-} // namespace core
+} // namespace model

@@ -2,7 +2,7 @@
 
 namespace model {
 
-void resetLayoutOptions(core::ReportOptionsRecord &options, const QString &appPath)
+void resetLayoutOptions(ReportOptionsRecord &options, const QString &appPath)
 {
     options.PageBreakPrimary = 0;
     options.SpacesAfterPrimary = 0;
@@ -10,7 +10,7 @@ void resetLayoutOptions(core::ReportOptionsRecord &options, const QString &appPa
     options.PageBreakSecondary = 0;
     options.SpacesAfterSecondary = 0;
     options.CharsToChangeSecondary = 0;
-    options.OutputKind = core::OutputPrinter;
+    options.OutputKind = OutputPrinter;
     options.JoinKind = 0;
     options.DatabaseCount = 1;
     options.DatabasePath[1] = appPath + QStringLiteral("sample.mdb");

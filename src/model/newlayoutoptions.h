@@ -9,6 +9,6 @@
 namespace model {
 
 // The first database becomes "sample.mdb" in the program folder appPath.
-void resetLayoutOptions(core::ReportOptionsRecord &options, const QString &appPath);
+void resetLayoutOptions(ReportOptionsRecord &options, const QString &appPath);
 
 } // namespace model

@@ -23,23 +23,23 @@ struct LoadState {
 QString readLine(const QString &line, int p, LoadState &state)
 {
     QString fault;
-    if (const auto code = core::integerFrom(line.left(p - 1)))
+    if (const auto code = integerFrom(line.left(p - 1)))
         state.code = *code;
     else
         fault = QStringLiteral("value 1 is out of range");
 
-    core::CutValues cut{FirstQuoted, {}};
+    CutValues cut{FirstQuoted, {}};
     int start = p + 2; // past the comma and the opening quote
     int lastClose = 0;
     for (int i = 0; i < QuotedCount; ++i) {
-        const int q = core::findFrom(line, u'"', start);
+        const int q = findFrom(line, u'"', start);
         if (q == 0 && fault.isEmpty())
             fault = QStringLiteral("value %1 has no closing quote").arg(FirstQuoted + i);
-        cut.values.push_back(q == 0 ? std::nullopt : core::cutText(line, start, q));
+        cut.values.push_back(q == 0 ? std::nullopt : cutText(line, start, q));
         lastClose = q;
         start = q + 3; // past the closing quote, the comma and the next opening quote
     }
-    if (lastClose > 0 && !core::restoreQuotes(line.mid(lastClose), cut) && fault.isEmpty())
+    if (lastClose > 0 && !restoreQuotes(line.mid(lastClose), cut) && fault.isEmpty())
         fault = QStringLiteral("value %1 is followed by marks of double quotes that do not fit "
                                "the values")
                     .arg(FirstQuoted + QuotedCount - 1);
@@ -61,21 +61,21 @@ bool hasQueryFileEnding(const QString &name)
     return name.endsWith(QLatin1String(".QRY"));
 }
 
-QString queryFileLine(const core::clssQuery &line)
+QString queryFileLine(const clssQuery &line)
 {
-    return core::trimmedNumber(line.Code) + u',' +
-           core::quotedValues({line.Operator, line.Value, line.Join, line.Text}, FirstQuoted);
+    return trimmedNumber(line.Code) + u',' +
+           quotedValues({line.Operator, line.Value, line.Join, line.Text}, FirstQuoted);
 }
 
-QStringList queryFileLines(const core::collQuery &query)
+QStringList queryFileLines(const collQuery &query)
 {
     QStringList lines;
-    for (const core::clssQuery &line : query)
+    for (const clssQuery &line : query)
         lines << queryFileLine(line);
     return lines;
 }
 
-void writeQueryFile(const QString &path, const core::collQuery &query)
+void writeQueryFile(const QString &path, const collQuery &query)
 {
     const QStringList lines = queryFileLines(query);
     rt::TextFile file(path, rt::TextFile::Mode::Output);
@@ -84,25 +84,25 @@ void writeQueryFile(const QString &path, const core::collQuery &query)
     file.Close();
 }
 
-QStringList appendQueryFileLines(const QStringList &lines, core::collQuery &query)
+QStringList appendQueryFileLines(const QStringList &lines, collQuery &query)
 {
     QStringList problems;
     LoadState state;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const int p = core::findFrom(lines[i], u',', 1);
+        const int p = findFrom(lines[i], u',', 1);
         if (p == 0)
             continue;
         const QString fault = readLine(lines[i], p, state);
         if (!fault.isEmpty())
             problems << QStringLiteral("Line %1: %2.").arg(i + 1).arg(fault);
-        const QString key = core::spacedNumber(double(query.Count() + 1));
+        const QString key = spacedNumber(double(query.Count() + 1));
         query.Add(key, state.code, state.values[0], state.values[1], state.values[2],
                   state.values[3]);
     }
     return problems;
 }
 
-QStringList readQueryFile(const QString &path, core::collQuery &query)
+QStringList readQueryFile(const QString &path, collQuery &query)
 {
     QStringList lines;
     rt::TextFile file(path, rt::TextFile::Mode::Input);

@@ -18,20 +18,20 @@ QString queryFileName(const QString &chosen);
 // Whether an upper-cased name ends in ".QRY", the only ending a save accepts.
 bool hasQueryFileEnding(const QString &name);
 
-QString queryFileLine(const core::clssQuery &line); // without its line end
-QStringList queryFileLines(const core::collQuery &query);
+QString queryFileLine(const clssQuery &line); // without its line end
+QStringList queryFileLines(const collQuery &query);
 
 // Writes every line, replacing a file of that name; the old file stays as it
 // was when the runtime's file error (76, 70, ...) is raised.
-void writeQueryFile(const QString &path, const core::collQuery &query);
+void writeQueryFile(const QString &path, const collQuery &query);
 
 // Appends one query line per text line that holds a comma, after the lines
 // already there; the n-th line of the query gets the Key " n". A value whose
 // closing quote is missing keeps what the line before gave it (empty on the
 // first line), as does a code out of range. Gives one message per such line.
-QStringList appendQueryFileLines(const QStringList &lines, core::collQuery &query);
+QStringList appendQueryFileLines(const QStringList &lines, collQuery &query);
 // The same from the file at path, read whole before anything is appended:
 // the runtime's file error (53 file not found, ...) leaves the query as it was.
-QStringList readQueryFile(const QString &path, core::collQuery &query);
+QStringList readQueryFile(const QString &path, collQuery &query);
 
 } // namespace model

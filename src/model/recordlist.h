@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-namespace core {
+namespace model {
 
 template <class T> class RecordList {
     using Slots = std::vector<std::shared_ptr<T>>;
@@ -75,4 +75,4 @@ protected:
     Slots mCol;
 };
 
-} // namespace core
+} // namespace model

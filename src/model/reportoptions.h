@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-namespace core {
+namespace model {
 
 // The label sheet's layout, copied as one unit; lengths in inches.
 struct LabelGeometry {
@@ -50,7 +50,7 @@ struct ReportOptions {
     std::int16_t PageOrientation = 0; // 1 portrait, 0 landscape
     std::int16_t PaperSize = 0;       // Windows paper size code
     bool IsLabelReport = false;
-    core::LabelGeometry LabelGeometry;
+    model::LabelGeometry LabelGeometry;
     bool CourierOnScreen = false;
 
     friend bool operator==(const ReportOptions &, const ReportOptions &) = default;
@@ -60,4 +60,4 @@ struct ReportOptions {
 // member ReportOptions (layout.h), which hides the type name.
 using ReportOptionsRecord = ReportOptions;
 
-} // namespace core
+} // namespace model

@@ -5,25 +5,25 @@ namespace report {
 namespace {
 
 // The box of one field, sized by its Length.
-class LengthBox : public core::FieldBoxSizes {
+class LengthBox : public model::FieldBoxSizes {
 public:
-    explicit LengthBox(const core::clssFields &field) : m_field(field) {}
+    explicit LengthBox(const model::clssFields &field) : m_field(field) {}
     float boxWidth(int) const override { return m_field.Length; }
     float boxHeight(int) const override { return 1; }
 
 private:
-    const core::clssFields &m_field;
+    const model::clssFields &m_field;
 };
 
 } // namespace
 
-void calcAllFieldTwips(core::collFields &fields, const core::FieldBoxSizes *boxes)
+void calcAllFieldTwips(model::collFields &fields, const model::FieldBoxSizes *boxes)
 {
-    for (core::clssFields &field : fields) {
+    for (model::clssFields &field : fields) {
         if (boxes)
-            core::CalcFieldTwips(field, *boxes);
+            model::CalcFieldTwips(field, *boxes);
         else
-            core::CalcFieldTwips(field, LengthBox(field));
+            model::CalcFieldTwips(field, LengthBox(field));
     }
 }
 

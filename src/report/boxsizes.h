@@ -6,6 +6,6 @@
 
 namespace report {
 
-void calcAllFieldTwips(core::collFields &fields, const core::FieldBoxSizes *boxes);
+void calcAllFieldTwips(model::collFields &fields, const model::FieldBoxSizes *boxes);
 
 } // namespace report

@@ -107,13 +107,13 @@ bool isSameFile(const QString &a, const QString &b)
     return !left.isEmpty() && left == QFileInfo(b).canonicalFilePath();
 }
 
-QVector<OutputColumn> outputColumns(const core::collFields &fields)
+QVector<OutputColumn> outputColumns(const model::collFields &fields)
 {
     QVector<OutputColumn> columns;
     QSet<QString> taken;
     for (int i = 1; i <= fields.Count(); ++i) {
-        const core::clssFields &field = fields.Item(i);
-        if (!core::isDataFieldCode(field.Code))
+        const model::clssFields &field = fields.Item(i);
+        if (!model::isDataFieldCode(field.Code))
             continue;
         const int size = field.Length > 0 ? field.Length : db::defaultFieldSize(db::dbText);
         columns.append({i, uniqueColumnName(legalColumnName(field.Text), taken), size});

@@ -48,7 +48,7 @@ bool isSameFile(const QString &a, const QString &b);
 // it forbids become "_", an empty name becomes "Field", a name is cut to 64
 // characters, and a name met before (in any case) gets " 2", " 3" ... so
 // that two fields with the same text still each get their column.
-QVector<OutputColumn> outputColumns(const core::collFields &fields);
+QVector<OutputColumn> outputColumns(const model::collFields &fields);
 db::TableDef outputTableDef(const QString &tableName, const QVector<OutputColumn> &columns);
 
 // Makes the new database with its one table and leaves it closed. False when

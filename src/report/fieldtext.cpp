@@ -9,12 +9,12 @@ namespace report {
 
 namespace {
 
-QString underline(const core::clssFields &field)
+QString underline(const model::clssFields &field)
 {
     return rt::String(std::max<int>(0, field.Length), QChar(u'_'));
 }
 
-QString totalLine(bool flagged, bool underlineLine, const core::clssFields &field, double total)
+QString totalLine(bool flagged, bool underlineLine, const model::clssFields &field, double total)
 {
     if (!flagged)
         return {};
@@ -23,14 +23,14 @@ QString totalLine(bool flagged, bool underlineLine, const core::clssFields &fiel
 
 } // namespace
 
-bool isShown(const core::clssFields &field, bool justDidAPageBreak)
+bool isShown(const model::clssFields &field, bool justDidAPageBreak)
 {
     if (field.SuppressDetails)
         return false;
     return !(field.SuppressDuplicate && !justDidAPageBreak && field.ThisValue == field.LastValue);
 }
 
-QString sectionText(const core::clssFields &field, Section section, bool justDidAPageBreak)
+QString sectionText(const model::clssFields &field, Section section, bool justDidAPageBreak)
 {
     const double sub1 = field.SubTotal1 - field.CurrentTotal;
     const double sub2 = field.SubTotal2 - field.CurrentTotal;

@@ -11,11 +11,11 @@ namespace report {
 // Whether a detail field shows its value: not when hidden, nor when it
 // repeats the previous record's value under "Suppress Duplicates" (except on
 // the first record after a page heading).
-bool isShown(const core::clssFields &field, bool justDidAPageBreak);
+bool isShown(const model::clssFields &field, bool justDidAPageBreak);
 
 // The field's text for the section; empty for a total section of a field
 // without that total.
-QString sectionText(const core::clssFields &field, Section section, bool justDidAPageBreak);
+QString sectionText(const model::clssFields &field, Section section, bool justDidAPageBreak);
 
 // A number too long for its field would lose digits when cut to it, so it
 // fills the field with "#" instead; a text is left to be cut.

@@ -39,7 +39,7 @@ double contribution(const QString &text, bool numeric)
     return numeric ? rt::Val(text) : 1.0;
 }
 
-void addToTotals(core::clssFields &fld)
+void addToTotals(model::clssFields &fld)
 {
     fld.SubTotal1 += fld.CurrentTotal;
     fld.SubTotal2 += fld.CurrentTotal;
@@ -54,7 +54,7 @@ QString sourceText(const db::Recordset &rs, const FieldSource &source, const QSt
 }
 
 // Value and contribution of a field with a catalogue code.
-QString readItem(const FieldSource &source, const db::Recordset &rs, core::clssFields &fld)
+QString readItem(const FieldSource &source, const db::Recordset &rs, model::clssFields &fld)
 {
     const CatalogueItem *item = source.item;
     if (!item) {
@@ -92,10 +92,10 @@ QString columnText(const db::Recordset &rs, const QString &column)
 }
 
 FieldSource findFieldSource(Catalogue &catalogue, const db::Recordset &rs,
-                            const core::clssFields &fld)
+                            const model::clssFields &fld)
 {
     FieldSource source;
-    if (fld.Code == core::NormalTextCode)
+    if (fld.Code == model::NormalTextCode)
         return source;
     source.item = catalogue.item(fld.Code);
     if (!source.item)
@@ -109,24 +109,24 @@ FieldSource findFieldSource(Catalogue &catalogue, const db::Recordset &rs,
     return source;
 }
 
-void GetFieldValue(db::Database &catalogue, const db::Recordset &rs, core::clssFields &fld,
+void GetFieldValue(db::Database &catalogue, const db::Recordset &rs, model::clssFields &fld,
                    QString &Value)
 {
     Catalogue once(catalogue);
     GetFieldValue(once, rs, fld, Value);
 }
 
-void GetFieldValue(Catalogue &catalogue, const db::Recordset &rs, core::clssFields &fld,
+void GetFieldValue(Catalogue &catalogue, const db::Recordset &rs, model::clssFields &fld,
                    QString &Value)
 {
     GetFieldValue(findFieldSource(catalogue, rs, fld), rs, fld, Value);
 }
 
-void GetFieldValue(const FieldSource &source, const db::Recordset &rs, core::clssFields &fld,
+void GetFieldValue(const FieldSource &source, const db::Recordset &rs, model::clssFields &fld,
                    QString &Value)
 {
     Value.clear();
-    if (fld.Code == core::NormalTextCode) {
+    if (fld.Code == model::NormalTextCode) {
         Value = rt::Trim(fld.Text);
     } else {
         Value = readItem(source, rs, fld);

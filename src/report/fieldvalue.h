@@ -25,7 +25,7 @@ struct FieldSource {
     bool dateColumn = false;
 };
 FieldSource findFieldSource(Catalogue &catalogue, const db::Recordset &rs,
-                            const core::clssFields &fld);
+                            const model::clssFields &fld);
 
 // Reads the field from the current record of `rs` by its catalogue row in
 // `catalogue` and sets `Value` (also the field's ThisValue, the old one
@@ -33,13 +33,13 @@ FieldSource findFieldSource(Catalogue &catalogue, const db::Recordset &rs,
 // (the value of a numeric item, 1 for any other) to SubTotal1, SubTotal2 and
 // GrandTotal. Errors of the catalogue, of a missing column, or of a date
 // column's text rise to the caller; a text date never raises.
-void GetFieldValue(Catalogue &catalogue, const db::Recordset &rs, core::clssFields &fld,
+void GetFieldValue(Catalogue &catalogue, const db::Recordset &rs, model::clssFields &fld,
                    QString &Value);
 // The same from a source found before.
-void GetFieldValue(const FieldSource &source, const db::Recordset &rs, core::clssFields &fld,
+void GetFieldValue(const FieldSource &source, const db::Recordset &rs, model::clssFields &fld,
                    QString &Value);
 // The same over a catalogue read for this one call.
-void GetFieldValue(db::Database &catalogue, const db::Recordset &rs, core::clssFields &fld,
+void GetFieldValue(db::Database &catalogue, const db::Recordset &rs, model::clssFields &fld,
                    QString &Value);
 
 } // namespace report

@@ -6,7 +6,7 @@ namespace report {
 
 void ReportEngine::WriteReportField(RunValues &v, int FieldNo, QString &OutLine, Section section)
 {
-    const core::clssFields &field = fields().Item(FieldNo);
+    const model::clssFields &field = fields().Item(FieldNo);
     const QString text = sectionText(field, section, v.boolJustDidAPageBreak);
     m_writer->writeField(v, FieldNo, OutLine, section, text, showsNumber(FieldNo, section));
 }

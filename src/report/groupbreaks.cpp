@@ -11,7 +11,7 @@ namespace report {
 namespace {
 
 // Made for every sort field of every record, so without copies.
-bool differsWithin(const core::clssFields &field, int width)
+bool differsWithin(const model::clssFields &field, int width)
 {
     if (width < 0)
         rt::raise(rt::ErrInvalidProcedureCall);
@@ -43,8 +43,8 @@ void ReportEngine::CheckGroupBreaks(RunValues &v)
 
 bool ReportEngine::groupChanged(bool secondaryToo)
 {
-    const core::ReportOptionsRecord &o = options();
-    for (const core::clssFields &field : fields()) {
+    const model::ReportOptionsRecord &o = options();
+    for (const model::clssFields &field : fields()) {
         if (secondaryToo && field.SecondarySort && differsWithin(field, o.CharsToChangeSecondary))
             return true;
         if (field.PrimarySort && differsWithin(field, o.CharsToChangePrimary))
@@ -69,19 +69,19 @@ void ReportEngine::afterGroup(RunValues &v, std::int16_t spaces, std::int16_t pa
 
 void ReportEngine::PrintSubTotals2(RunValues &v, Section strPrintWhat)
 {
-    if (!printTotalLines(v, &core::clssFields::SubTotalFlag2, Section::SubTotal2A,
+    if (!printTotalLines(v, &model::clssFields::SubTotalFlag2, Section::SubTotal2A,
                          Section::SubTotal2B, strPrintWhat))
         return;
-    for (core::clssFields &field : fields())
+    for (model::clssFields &field : fields())
         field.SubTotal2 = field.CurrentTotal;
 }
 
 void ReportEngine::PrintSubTotals1(RunValues &v, Section strPrintWhat)
 {
-    if (!printTotalLines(v, &core::clssFields::SubTotalFlag1, Section::SubTotal1A,
+    if (!printTotalLines(v, &model::clssFields::SubTotalFlag1, Section::SubTotal1A,
                          Section::SubTotal1B, strPrintWhat))
         return;
-    for (core::clssFields &field : fields()) {
+    for (model::clssFields &field : fields()) {
         field.SubTotal1 = field.CurrentTotal;
         field.CurrentTotal = 0;
     }
@@ -89,17 +89,17 @@ void ReportEngine::PrintSubTotals1(RunValues &v, Section strPrintWhat)
 
 void ReportEngine::PrintGrandTotals(RunValues &v, Section strPrintWhat)
 {
-    printTotalLines(v, &core::clssFields::GrandTotalFlag, Section::GrandA, Section::GrandB,
+    printTotalLines(v, &model::clssFields::GrandTotalFlag, Section::GrandA, Section::GrandB,
                     strPrintWhat);
 }
 
 // The underline line and the value line of one total level, over the band
 // from the first field of the first flagged field's line to the last flagged
 // field. False when no field has the level's flag.
-bool ReportEngine::printTotalLines(RunValues &v, bool core::clssFields::*flag, Section sectionA,
+bool ReportEngine::printTotalLines(RunValues &v, bool model::clssFields::*flag, Section sectionA,
                                    Section sectionB, Section strPrintWhat)
 {
-    core::collFields &list = fields();
+    model::collFields &list = fields();
     int first = 0, last = 0;
     for (int i = 1; i <= list.Count(); ++i) {
         if (list.Item(i).*flag) {

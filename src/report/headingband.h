@@ -8,12 +8,12 @@
 namespace report {
 
 // The position of the band's last field, 0 when there is none.
-inline std::int16_t headingBandEnd(const core::collFields &fields)
+inline std::int16_t headingBandEnd(const model::collFields &fields)
 {
     std::int16_t end = 0;
     for (int i = 1; i <= fields.Count(); ++i) {
         const int code = fields.Item(i).Code;
-        if (code == core::PageHeadingTextCode || code >= core::PageNumberCode)
+        if (code == model::PageHeadingTextCode || code >= model::PageNumberCode)
             end = std::int16_t(i);
     }
     return end;

@@ -25,7 +25,7 @@ bool ReportEngine::rowBeforeIsEmpty(int FieldNo, bool justDidAPageBreak)
 {
     const float rowTop = fields().Item(FieldNo - 1).Top;
     for (int i = 1; i < FieldNo; ++i) {
-        const core::clssFields &field = fields().Item(i);
+        const model::clssFields &field = fields().Item(i);
         if (field.Top == rowTop && isShown(field, justDidAPageBreak))
             return false;
     }
@@ -39,7 +39,7 @@ bool ReportEngine::rowBeforeIsEmpty(int FieldNo, bool justDidAPageBreak)
 void ReportEngine::AdvanceToFieldLine(RunValues &v, std::int32_t &YPos, QString &OutLine,
                                       int FieldNo, Section section, bool suppressEmptyRows)
 {
-    const core::clssFields &field = fields().Item(FieldNo);
+    const model::clssFields &field = fields().Item(FieldNo);
     const bool startsRow = FieldNo > 1 && field.Top > fields().Item(FieldNo - 1).Top;
     if (suppressEmptyRows && section != Section::Heading && startsRow &&
         rowBeforeIsEmpty(FieldNo, v.boolJustDidAPageBreak)) {
@@ -80,8 +80,8 @@ void ReportEngine::PrintPageHeading(RunValues &v)
     QString line;
     m_writer->headingStarts(v);
     for (int i = 1; i <= v.HeadEnd; ++i) {
-        core::clssFields &field = fields().Item(i);
-        if (!(field.Code >= 900 || field.Code == core::PageHeadingTextCode))
+        model::clssFields &field = fields().Item(i);
+        if (!(field.Code >= 900 || field.Code == model::PageHeadingTextCode))
             continue;
         AdvanceToFieldLine(v, yPos, line, i, Section::Heading);
         field.LastValue = field.ThisValue;
@@ -92,26 +92,26 @@ void ReportEngine::PrintPageHeading(RunValues &v)
     v.boolJustDidAPageBreak = true;
 }
 
-QString ReportEngine::headingValue(const core::clssFields &field, std::int32_t page) const
+QString ReportEngine::headingValue(const model::clssFields &field, std::int32_t page) const
 {
     const rt::Value today = rt::Value::date(rt::Date());
     const rt::Value now = rt::Value::date(rt::Time());
     switch (field.Code) {
-    case core::PageHeadingTextCode:
+    case model::PageHeadingTextCode:
         return rt::Trim(field.Text);
-    case core::PageNumberCode:
+    case model::PageNumberCode:
         return QString::number(page);
-    case core::DateLongCode:
+    case model::DateLongCode:
         return rt::Format(today, u"mmmm dd, yyyy"_qs);
-    case core::DateShortCode:
+    case model::DateShortCode:
         return rt::Format(today, u"mm/dd/yyyy"_qs);
-    case core::DateIsoCode:
+    case model::DateIsoCode:
         return rt::Format(today, u"yyyy/mm/dd"_qs);
-    case core::TimeLongCode:
+    case model::TimeLongCode:
         return rt::Format(now, u"hh:mm:ss"_qs);
-    case core::TimeShortCode:
+    case model::TimeShortCode:
         return rt::Format(now, u"hh:mm"_qs);
-    case core::RecordCountCode:
+    case model::RecordCountCode:
         return rt::Format(double(ReportRecordCount), u"###,###,##0"_qs);
     default:
         return field.ThisValue;

@@ -12,9 +12,9 @@ namespace report {
 
 namespace {
 
-const core::clssFields *primarySortField(const core::collFields &fields)
+const model::clssFields *primarySortField(const model::collFields &fields)
 {
-    for (const core::clssFields &field : fields)
+    for (const model::clssFields &field : fields)
         if (field.PrimarySort)
             return &field;
     return nullptr;
@@ -48,7 +48,7 @@ void ReportEngine::RunReportQueries()
     v.OutLine.clear();
     m_writer->beforeRecords();
 
-    const core::clssFields *primary = primarySortField(fields());
+    const model::clssFields *primary = primarySortField(fields());
     if (!primary) {
         m_host.message(u"You need to specify a primary sort field."_qs);
         return;
@@ -78,9 +78,9 @@ void ReportEngine::findNumberFields()
     m_numberField.assign(std::size_t(fields().Count()) + 1, false);
     for (int i = 1; i <= fields().Count(); ++i) {
         const int code = fields().Item(i).Code;
-        if (code == core::PageNumberCode || code == core::RecordCountCode) {
+        if (code == model::PageNumberCode || code == model::RecordCountCode) {
             m_numberField[std::size_t(i)] = true;
-        } else if (core::isDataFieldCode(code)) {
+        } else if (model::isDataFieldCode(code)) {
             const CatalogueItem *item = m_catalogue->item(code);
             m_numberField[std::size_t(i)] = item && item->Numeric;
         }

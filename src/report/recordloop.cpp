@@ -46,7 +46,7 @@ void ReportEngine::ProcessRecords(db::Recordset &Shadow, RunValues &v)
     // group's sub-totals follow its last record. The last record's value
     // moves to LastValue first: compared with the one before it, a group of
     // a single record would never close.
-    for (core::clssFields &field : fields()) {
+    for (model::clssFields &field : fields()) {
         field.CurrentTotal = 0;
         field.LastValue = field.ThisValue;
         field.ThisValue.clear();
@@ -86,13 +86,13 @@ void ReportEngine::setLabelCellGeometry(RunValues &v)
 {
     const auto row = std::size_t(Labels.LabelRow - 1);
     v.LineHolder = row < Labels.LabelRowTops.size() ? Labels.LabelRowTops[row] : 0.0;
-    const core::clssFields &sizer = fields().Item(v.HeadEnd > 0 ? v.HeadEnd : 1);
+    const model::clssFields &sizer = fields().Item(v.HeadEnd > 0 ? v.HeadEnd : 1);
     v.NextLineHolder = v.LineHolder + (sizer.TwipBottom - sizer.TwipTop);
 }
 
 void ReportEngine::moveToNextLabel(RunValues &v)
 {
-    const core::LabelGeometry &g = options().LabelGeometry;
+    const model::LabelGeometry &g = options().LabelGeometry;
     LabelMove move = LabelMove::NextCell;
     if (Labels.LabelColumn < g.LabelsAcross) {
         ++Labels.LabelColumn;

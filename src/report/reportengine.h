@@ -49,9 +49,9 @@ public:
     RichTextFonts Fonts; // the font table of the last Rich Text run
 
 private:
-    core::collFields &fields() { return m_layout.ReportFields; }
-    const core::collQuery &query() const { return m_layout.CurrentQuery; }
-    const core::ReportOptionsRecord &options() const { return m_layout.ReportOptions; }
+    model::collFields &fields() { return m_layout.ReportFields; }
+    const model::collQuery &query() const { return m_layout.CurrentQuery; }
+    const model::ReportOptionsRecord &options() const { return m_layout.ReportOptions; }
     bool isLabelReport() const { return options().IsLabelReport; }
 
     // Output preparation and close.
@@ -85,7 +85,7 @@ private:
     void PrintSubTotals1(RunValues &v, Section strPrintWhat);
     void PrintSubTotals2(RunValues &v, Section strPrintWhat);
     void PrintGrandTotals(RunValues &v, Section strPrintWhat);
-    bool printTotalLines(RunValues &v, bool core::clssFields::*flag, Section sectionA,
+    bool printTotalLines(RunValues &v, bool model::clssFields::*flag, Section sectionA,
                          Section sectionB, Section strPrintWhat);
     void keepTotalLinesTogether(RunValues &v, int first, int last);
 
@@ -96,7 +96,7 @@ private:
     void NewReportPage(RunValues &v);
     void breakPage(RunValues &v);
     void PrintPageHeading(RunValues &v);
-    QString headingValue(const core::clssFields &field, std::int32_t page) const;
+    QString headingValue(const model::clssFields &field, std::int32_t page) const;
 
     // The field writer.
     void WriteReportField(RunValues &v, int FieldNo, QString &OutLine, Section section);

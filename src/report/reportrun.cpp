@@ -107,7 +107,7 @@ std::unique_ptr<ReportWriter> ReportEngine::makeWriter(const QString &Flag)
     RunContext &context = *m_context;
     if (Flag == u"D") {
         m_fileName =
-            core::AppPath + u"DISPLY"_qs + QString::number(core::DisplayFileNumber) + u".RTF"_qs;
+            model::AppPath + u"DISPLY"_qs + QString::number(model::DisplayFileNumber) + u".RTF"_qs;
         return std::make_unique<RichTextWriter>(context, m_fileName, true);
     }
     if (Flag == u"M")
@@ -132,7 +132,7 @@ std::unique_ptr<ReportWriter> ReportEngine::makeWriter(const QString &Flag)
 
 void ReportEngine::resetFieldTotals()
 {
-    for (core::clssFields &field : fields()) {
+    for (model::clssFields &field : fields()) {
         field.SubTotal1 = 0;
         field.SubTotal2 = 0;
         field.GrandTotal = 0;
@@ -145,7 +145,7 @@ void ReportEngine::computeLabelGrid()
 {
     if (!isLabelReport())
         return;
-    const core::LabelGeometry &g = options().LabelGeometry;
+    const model::LabelGeometry &g = options().LabelGeometry;
     Labels.LabelColumnLefts.clear();
     Labels.LabelRowTops.clear();
     for (int i = 1; i <= g.LabelsAcross; ++i) {

@@ -19,17 +19,17 @@ void appendItem(QString &clause, const QString &item)
 }
 
 // The select list, and the group list when aggregates stand beside other items.
-void buildSelectList(db::Database &catalogue, core::collFields &fields, ReportSql &sql)
+void buildSelectList(db::Database &catalogue, model::collFields &fields, ReportSql &sql)
 {
     QString groupList;
     bool anyAggregate = false;
     bool anyPlain = false;
-    for (core::clssFields &field : fields) {
-        if (!core::isDataFieldCode(field.Code))
+    for (model::clssFields &field : fields) {
+        if (!model::isDataFieldCode(field.Code))
             continue;
         const auto item = lookupCatalogueItem(catalogue, field.Code);
         if (!item) {
-            field.Code = core::NormalTextCode;
+            field.Code = model::NormalTextCode;
             continue;
         }
         const auto text = selectItem(*item);
@@ -49,12 +49,12 @@ void buildSelectList(db::Database &catalogue, core::collFields &fields, ReportSq
         sql.GroupByClause = groupList;
 }
 
-void buildOrderBy(db::Database &catalogue, const core::collFields &fields, ReportSql &sql)
+void buildOrderBy(db::Database &catalogue, const model::collFields &fields, ReportSql &sql)
 {
-    const auto levels = {&core::clssFields::PrimarySort, &core::clssFields::SecondarySort,
-                         &core::clssFields::TriarySort};
+    const auto levels = {&model::clssFields::PrimarySort, &model::clssFields::SecondarySort,
+                         &model::clssFields::TriarySort};
     for (const auto level : levels) {
-        for (const core::clssFields &field : fields) {
+        for (const model::clssFields &field : fields) {
             if (!(field.*level))
                 continue;
             if (const auto item = lookupCatalogueItem(catalogue, field.Code))
@@ -63,9 +63,9 @@ void buildOrderBy(db::Database &catalogue, const core::collFields &fields, Repor
     }
 }
 
-void buildWhere(db::Database &catalogue, const core::collQuery &query, ReportSql &sql)
+void buildWhere(db::Database &catalogue, const model::collQuery &query, ReportSql &sql)
 {
-    for (const core::clssQuery &line : query) {
+    for (const model::clssQuery &line : query) {
         const auto item = lookupCatalogueItem(catalogue, line.Code);
         if (!item)
             continue;
@@ -79,8 +79,8 @@ void buildWhere(db::Database &catalogue, const core::collQuery &query, ReportSql
     sql.WhereClause = rt::Trim(sql.WhereClause);
 }
 
-void buildFrom(db::Database &catalogue, const core::collFields &fields,
-               const core::collQuery &query, int joinKind, ReportSql &sql)
+void buildFrom(db::Database &catalogue, const model::collFields &fields,
+               const model::collQuery &query, int joinKind, ReportSql &sql)
 {
     QStringList tables;
     bool found = false;
@@ -90,9 +90,9 @@ void buildFrom(db::Database &catalogue, const core::collFields &fields,
             addReportTable(tables, item->Table);
         }
     };
-    for (const core::clssFields &field : fields)
+    for (const model::clssFields &field : fields)
         add(field.Code);
-    for (const core::clssQuery &line : query)
+    for (const model::clssQuery &line : query)
         add(line.Code);
     if (!found)
         return;
@@ -128,8 +128,8 @@ QString ReportSql::countStatement() const
     return u"SELECT Count(*) FROM ("_qs + unordered.statement() + u')';
 }
 
-ReportSql buildReportSql(db::Database &catalogue, core::collFields &fields,
-                         const core::collQuery &query, int joinKind)
+ReportSql buildReportSql(db::Database &catalogue, model::collFields &fields,
+                         const model::collQuery &query, int joinKind)
 {
     ReportSql sql;
     buildSelectList(catalogue, fields, sql);

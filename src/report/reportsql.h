@@ -37,8 +37,8 @@ struct ReportSql {
 // or column; 9 for an eleventh table; 3075 for a query line's operator or
 // numeric value, or a catalogue name or parameter, that cannot be written
 // safely, and for a table no relation row links to the others.
-ReportSql buildReportSql(db::Database &catalogue, core::collFields &fields,
-                         const core::collQuery &query, int joinKind);
+ReportSql buildReportSql(db::Database &catalogue, model::collFields &fields,
+                         const model::collQuery &query, int joinKind);
 
 // Opens the report database of the layout's options into `db` (which keeps
 // it after the call) and builds the clauses from the layout's fields, query

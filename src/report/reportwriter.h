@@ -33,8 +33,8 @@ struct LabelSheet {
 
 // What a writer reads of the run it writes.
 struct RunContext {
-    core::collFields &fields;
-    const core::ReportOptionsRecord &options;
+    model::collFields &fields;
+    const model::ReportOptionsRecord &options;
     RunHost &host;
     LabelSheet &labels;
     RichTextFonts &fonts;

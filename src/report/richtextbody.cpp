@@ -5,7 +5,7 @@
 
 namespace report {
 
-QString richTextLabelRowHeader(const core::LabelGeometry &geometry,
+QString richTextLabelRowHeader(const model::LabelGeometry &geometry,
                                const std::vector<double> &columnLefts, bool nextRow)
 {
     const int across = geometry.LabelsAcross;

@@ -23,7 +23,7 @@ inline const QString RichTextRowEnd = QStringLiteral("\\row");
 // The table row that holds one row of labels. `columnLefts` holds the left
 // edge in twips of label columns 1 to LabelsAcross at indexes 0 onwards;
 // `nextRow` starts it by ending the row before.
-QString richTextLabelRowHeader(const core::LabelGeometry &geometry,
+QString richTextLabelRowHeader(const model::LabelGeometry &geometry,
                                const std::vector<double> &columnLefts, bool nextRow);
 
 // Opens one label cell, with its tab at the first detail field's start.

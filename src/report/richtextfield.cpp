@@ -13,17 +13,17 @@ namespace report {
 
 namespace {
 
-bool startsRow(const core::collFields &fields, int FieldNo)
+bool startsRow(const model::collFields &fields, int FieldNo)
 {
     return FieldNo == 1 || fields.Item(FieldNo).Top != fields.Item(FieldNo - 1).Top;
 }
 
 // The next field when it lies on the same layout row, or nullptr.
-const core::clssFields *nextOnRow(const core::collFields &fields, int FieldNo)
+const model::clssFields *nextOnRow(const model::collFields &fields, int FieldNo)
 {
     if (FieldNo >= fields.Count())
         return nullptr;
-    const core::clssFields &next = fields.Item(FieldNo + 1);
+    const model::clssFields &next = fields.Item(FieldNo + 1);
     return next.Top == fields.Item(FieldNo).Top ? &next : nullptr;
 }
 
@@ -81,7 +81,7 @@ private:
     std::size_t m_size = 0;
 };
 
-void appendFieldOpening(QString &out, const core::clssFields &field, int fontNumber)
+void appendFieldOpening(QString &out, const model::clssFields &field, int fontNumber)
 {
     Opening o;
     o.control(u"{\\f", fontNumber);
@@ -99,7 +99,7 @@ void appendFieldOpening(QString &out, const core::clssFields &field, int fontNum
 
 } // namespace
 
-QString richTextFieldOpening(const core::clssFields &field, int fontNumber)
+QString richTextFieldOpening(const model::clssFields &field, int fontNumber)
 {
     QString out;
     appendFieldOpening(out, field, fontNumber);
@@ -119,11 +119,11 @@ double landingStop(double twipStart)
 
 } // namespace
 
-void appendRichTextFieldGroup(QString &out, const core::collFields &fields, int FieldNo,
+void appendRichTextFieldGroup(QString &out, const model::collFields &fields, int FieldNo,
                               const QString &text, const RichTextFonts &fonts,
                               const TextWidthFn &textWidth)
 {
-    const core::clssFields &field = fields.Item(FieldNo);
+    const model::clssFields &field = fields.Item(FieldNo);
     appendFieldOpening(out, field, richTextFontNumber(fonts, field.FontName));
     if (startsRow(fields, FieldNo))
         appendTabsUpTo(out, 0, field.TwipStart);
@@ -133,7 +133,7 @@ void appendRichTextFieldGroup(QString &out, const core::collFields &fields, int 
     shown.reserve(trimmed.size() + 2);
     shown += u' ';
     shown += trimmed;
-    const core::clssFields *next = nextOnRow(fields, FieldNo);
+    const model::clssFields *next = nextOnRow(fields, FieldNo);
     const double start = landingStop(field.TwipStart);
     // Measuring text in a font is the dearest step of a Rich Text run: each
     // text is measured once, and again only once it has changed.
@@ -167,7 +167,7 @@ void appendRichTextFieldGroup(QString &out, const core::collFields &fields, int 
     out += u'}';
 }
 
-QString richTextFieldGroup(const core::collFields &fields, int FieldNo, const QString &text,
+QString richTextFieldGroup(const model::collFields &fields, int FieldNo, const QString &text,
                            const RichTextFonts &fonts, const TextWidthFn &textWidth)
 {
     QString out;
@@ -190,10 +190,10 @@ QString fixedColumnText(const QString &text, int length, const QString &alignmen
     return (text + QString(n, u' ')).left(n);
 }
 
-QString fixedColumnFieldGroup(const core::collFields &fields, int FieldNo, const QString &text,
+QString fixedColumnFieldGroup(const model::collFields &fields, int FieldNo, const QString &text,
                               const RichTextFonts &fonts)
 {
-    const core::clssFields &field = fields.Item(FieldNo);
+    const model::clssFields &field = fields.Item(FieldNo);
     QString out = richTextFieldOpening(field, courierFontNumber(fonts));
     if (FieldNo > 1 && fields.Item(FieldNo - 1).TwipTop == field.TwipTop)
         out += QStringLiteral("\\tab ");
@@ -205,9 +205,9 @@ QString fixedColumnFieldGroup(const core::collFields &fields, int FieldNo, const
            u'}';
 }
 
-void writeRichTextField(rt::TextFile &file, QString &OutLine, const core::collFields &fields,
+void writeRichTextField(rt::TextFile &file, QString &OutLine, const model::collFields &fields,
                         int FieldNo, const QString &text, const QString &Flag,
-                        const core::ReportOptionsRecord &options, const RichTextFonts &fonts,
+                        const model::ReportOptionsRecord &options, const RichTextFonts &fonts,
                         const TextWidthFn &textWidth)
 {
     OutLine.truncate(0);

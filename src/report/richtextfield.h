@@ -17,30 +17,30 @@ class TextFile;
 namespace report {
 
 // Width in twips of `text` in the font of the field's own box.
-using TextWidthFn = std::function<double(const core::clssFields &field, const QString &text)>;
+using TextWidthFn = std::function<double(const model::clssFields &field, const QString &text)>;
 
 // The number of `fontName` in the font table (trimmed names compared,
 // case-sensitive); 1 when the table lacks it.
 int richTextFontNumber(const RichTextFonts &fonts, const QString &fontName);
 
 // "{\f.. \fs.. \cf.. \cb.." and the style words of the field, unclosed.
-QString richTextFieldOpening(const core::clssFields &field, int fontNumber);
+QString richTextFieldOpening(const model::clssFields &field, int fontNumber);
 
 // The group of the field at 1-based `FieldNo` for a Rich Text file (and the
 // preview when it keeps the layout's fonts): tabs from the row start to the
 // field, the text cut to end before the next field of its row, and tabs up to
 // that field. Texts go in escaped.
-QString richTextFieldGroup(const core::collFields &fields, int FieldNo, const QString &text,
+QString richTextFieldGroup(const model::collFields &fields, int FieldNo, const QString &text,
                            const RichTextFonts &fonts, const TextWidthFn &textWidth);
 // The same appended to `out`.
-void appendRichTextFieldGroup(QString &out, const core::collFields &fields, int FieldNo,
+void appendRichTextFieldGroup(QString &out, const model::collFields &fields, int FieldNo,
                               const QString &text, const RichTextFonts &fonts,
                               const TextWidthFn &textWidth);
 
 // The group of the field for the preview in fixed columns: Courier New, the
 // text set in exactly Length characters by its alignment ("R", "C"; any other
 // value is taken as "L"), one tab between fields of a row.
-QString fixedColumnFieldGroup(const core::collFields &fields, int FieldNo, const QString &text,
+QString fixedColumnFieldGroup(const model::collFields &fields, int FieldNo, const QString &text,
                               const RichTextFonts &fonts);
 
 // `text` in exactly `length` characters (none for a length below 1).
@@ -49,9 +49,9 @@ QString fixedColumnText(const QString &text, int length, const QString &alignmen
 // Writes the field's group to `file` with no line end, in the form the output
 // code asks for ("D" with CourierOnScreen: fixed columns). OutLine holds the
 // group while it is built and is empty afterwards.
-void writeRichTextField(rt::TextFile &file, QString &OutLine, const core::collFields &fields,
+void writeRichTextField(rt::TextFile &file, QString &OutLine, const model::collFields &fields,
                         int FieldNo, const QString &text, const QString &Flag,
-                        const core::ReportOptionsRecord &options, const RichTextFonts &fonts,
+                        const model::ReportOptionsRecord &options, const RichTextFonts &fonts,
                         const TextWidthFn &textWidth);
 
 } // namespace report

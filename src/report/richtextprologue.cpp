@@ -60,12 +60,12 @@ QString colourEntry(int paletteIndex)
 
 } // namespace
 
-QStringList fontTableLines(const core::collFields &fields, RichTextFonts &fonts)
+QStringList fontTableLines(const model::collFields &fields, RichTextFonts &fonts)
 {
     fonts = RichTextFonts();
     QStringList lines;
     FontTableBuffer buffer(lines);
-    for (const core::clssFields &field : fields) {
+    for (const model::clssFields &field : fields) {
         if (hasFont(fonts, field.FontName) || !hasRoomFor(fonts, field.FontName))
             continue;
         fonts.FontNames[++fonts.FontCount] = field.FontName;
@@ -126,7 +126,7 @@ QString numberingLine()
                           "{\\pntxta )}}");
 }
 
-QStringList richTextPrologue(const core::collFields &fields, int pageOrientation,
+QStringList richTextPrologue(const model::collFields &fields, int pageOrientation,
                              const QString &appTitle, const QDateTime &moment, RichTextFonts &fonts)
 {
     QStringList lines = fontTableLines(fields, fonts);
@@ -135,8 +135,8 @@ QStringList richTextPrologue(const core::collFields &fields, int pageOrientation
     return lines;
 }
 
-void CreateRTF(rt::TextFile &file, core::collFields &fields, const core::FieldBoxSizes *boxes,
-               const core::ReportOptionsRecord &options, const QString &appTitle,
+void CreateRTF(rt::TextFile &file, model::collFields &fields, const model::FieldBoxSizes *boxes,
+               const model::ReportOptionsRecord &options, const QString &appTitle,
                RichTextFonts &fonts)
 {
     fonts = RichTextFonts();

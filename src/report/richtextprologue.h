@@ -31,7 +31,7 @@ struct RichTextFonts {
 // characters. Fills `fonts` anew. Past 40 fonts a name is left out and its
 // fields are written in font 1; the last place is kept for "Courier New",
 // which the fixed-column preview needs.
-QStringList fontTableLines(const core::collFields &fields, RichTextFonts &fonts);
+QStringList fontTableLines(const model::collFields &fields, RichTextFonts &fonts);
 
 // "{\colortbl;" and the sixteen palette colours, over two lines.
 QStringList colourTableLines();
@@ -46,15 +46,15 @@ QString paperLine(int pageOrientation);
 QString numberingLine();
 
 // Every prologue line in order; fills `fonts`.
-QStringList richTextPrologue(const core::collFields &fields, int pageOrientation,
+QStringList richTextPrologue(const model::collFields &fields, int pageOrientation,
                              const QString &appTitle, const QDateTime &moment,
                              RichTextFonts &fonts);
 
 // Sets every field's twip extents from its box (see calcAllFieldTwips), then
 // writes the prologue to `file` at the clock's present moment. A field whose
 // extents do not fit raises before any line is written.
-void CreateRTF(rt::TextFile &file, core::collFields &fields, const core::FieldBoxSizes *boxes,
-               const core::ReportOptionsRecord &options, const QString &appTitle,
+void CreateRTF(rt::TextFile &file, model::collFields &fields, const model::FieldBoxSizes *boxes,
+               const model::ReportOptionsRecord &options, const QString &appTitle,
                RichTextFonts &fonts);
 
 } // namespace report

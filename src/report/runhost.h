@@ -25,14 +25,14 @@ public:
     virtual ~RunHost() = default;
 
     // Width in twips of `text` in the font of the field's box.
-    virtual double textWidth(const core::clssFields &field, const QString &text) = 0;
+    virtual double textWidth(const model::clssFields &field, const QString &text) = 0;
     // The canvas's visible width plus its horizontal scroll range, in cells:
     // the page width that caps a text file's column gap.
     virtual double pageWidthCells() = 0;
     // The drawn sizes of the fields' boxes, from which their twip extents
     // are worked out; nothing when there are no boxes, and a box is then as
     // wide as its field's Length and one line high.
-    virtual const core::FieldBoxSizes *boxSizes() { return nullptr; }
+    virtual const model::FieldBoxSizes *boxSizes() { return nullptr; }
 
     // The progress panel: shown during the passes, bar from 0 to its maximum.
     virtual void showProgress(bool visible) = 0;

@@ -4,14 +4,14 @@ namespace report {
 
 namespace {
 
-bool comesAfter(const core::clssFields &a, const core::clssFields &b)
+bool comesAfter(const model::clssFields &a, const model::clssFields &b)
 {
     return a.Top > b.Top || (a.Top == b.Top && a.Left > b.Left);
 }
 
 } // namespace
 
-void SortFieldsByPosition(core::collFields &fields)
+void SortFieldsByPosition(model::collFields &fields)
 {
     bool sorted = false;
     while (!sorted) {

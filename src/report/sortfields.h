@@ -6,6 +6,6 @@ namespace report {
 
 // A stable bubble sort through collFields::Swap, so every record keeps its
 // object and only the values trade places.
-void SortFieldsByPosition(core::collFields &fields);
+void SortFieldsByPosition(model::collFields &fields);
 
 } // namespace report

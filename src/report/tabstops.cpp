@@ -12,11 +12,11 @@ double nextTabStop(double twips)
     return (std::floor(twips / 720.0) + 1.0) * 720.0;
 }
 
-void ComputeTabStops(core::collFields &fields)
+void ComputeTabStops(model::collFields &fields)
 {
     double p = 0;
-    const core::clssFields *previous = nullptr;
-    for (core::clssFields &field : fields) {
+    const model::clssFields *previous = nullptr;
+    for (model::clssFields &field : fields) {
         const int width = field.TwipEnd - field.TwipStart;
         double gap = 0;
         if (previous == nullptr || field.Top != previous->Top) {
@@ -26,7 +26,7 @@ void ComputeTabStops(core::collFields &fields)
             gap = double(field.Left) - previous->Left - previous->Length;
         }
         gap = rt::roundHalfEven(gap);
-        double x = p + gap * core::GridScaleX * core::TwipsPerColumn;
+        double x = p + gap * model::GridScaleX * model::TwipsPerColumn;
         if (std::fmod(x, 720.0) != 0)
             x = nextTabStop(x);
         field.TwipStart = rt::toInteger16(x);

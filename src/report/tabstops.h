@@ -13,6 +13,6 @@ double nextTabStop(double twips);
 // twips after that field's end, moved up to a tab stop; its width stays.
 // Uses the designer's GridScaleX and TwipsPerColumn. Extents beyond the
 // 16-bit range raise error 6.
-void ComputeTabStops(core::collFields &fields);
+void ComputeTabStops(model::collFields &fields);
 
 } // namespace report

@@ -50,14 +50,14 @@ QString withoutMergeCodes(const QString &value)
 
 } // namespace
 
-int ColumnGap(core::collFields &fields, int FieldNo, double pageWidthCells)
+int ColumnGap(model::collFields &fields, int FieldNo, double pageWidthCells)
 {
-    core::clssFields &field = fields.Item(FieldNo);
+    model::clssFields &field = fields.Item(FieldNo);
     if (field.Left < 0)
         field.Left = 0;
     double gap = field.Left;
     if (FieldNo > 1 && FieldNo <= fields.Count()) {
-        const core::clssFields &previous = fields.Item(FieldNo - 1);
+        const model::clssFields &previous = fields.Item(FieldNo - 1);
         if (previous.Top == field.Top)
             gap = double(field.Left) - previous.Left - previous.Length;
     }
@@ -116,7 +116,7 @@ void closeWordPerfectRecord(QString &OutLine)
     OutLine += recordEnd;
 }
 
-QString wordMergeHeader(const core::collFields &fields, int HeadEnd)
+QString wordMergeHeader(const model::collFields &fields, int HeadEnd)
 {
     QStringList names;
     for (int i = HeadEnd + 1; i <= fields.Count(); ++i)

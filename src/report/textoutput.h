@@ -11,7 +11,7 @@ namespace report {
 // Blanks before the field at `FieldNo` in a text-file line: its column on a
 // new row, the cells after the previous field on the same row, never below 0
 // nor above `pageWidthCells`. A negative Left is set to 0 in the record.
-int ColumnGap(core::collFields &fields, int FieldNo, double pageWidthCells);
+int ColumnGap(model::collFields &fields, int FieldNo, double pageWidthCells);
 
 // `value` set in exactly `length` characters: "L" left, "R" right, any other
 // alignment centred (a half cell of slack goes to the even side).
@@ -30,6 +30,6 @@ void closeWordPerfectRecord(QString &OutLine);
 // The Word merge file's first line: the name of each value a record line
 // holds, that is the Text of every field after the heading band (positions
 // HeadEnd + 1 on), trimmed and quoted, joined by ",".
-QString wordMergeHeader(const core::collFields &fields, int HeadEnd);
+QString wordMergeHeader(const model::collFields &fields, int HeadEnd);
 
 } // namespace report

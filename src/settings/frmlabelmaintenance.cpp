@@ -130,7 +130,7 @@ void frmLabelMaintenance::setKeyboardOrder()
 bool frmLabelMaintenance::Form_Load()
 {
     core::PositionForm(*this, -1, -1, -1, -1, true, true);
-    const bool opened = m_logic.load(core::CurrentLayout.ReportOptions.DatabasePath[1]);
+    const bool opened = m_logic.load(model::CurrentLayout.ReportOptions.DatabasePath[1]);
     showBoxes();
     return opened;
 }

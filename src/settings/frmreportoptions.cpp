@@ -118,7 +118,7 @@ std::optional<int> checkedIdOf(const QButtonGroup *group)
 }
 } // namespace
 
-frmReportOptions::frmReportOptions(core::ReportOptionsRecord &options, QWidget *owner)
+frmReportOptions::frmReportOptions(model::ReportOptionsRecord &options, QWidget *owner)
     : QDialog(owner), m_options(options)
 {
     setObjectName(QStringLiteral("frmReportOptions"));
@@ -163,7 +163,7 @@ QWidget *frmReportOptions::buildOutputTab()
         button->setFixedHeight(button->fontMetrics().height() + 3);
         m_outputGroup->addButton(button, option.kind);
         column->addWidget(button);
-        if (option.kind != core::OutputScreen)
+        if (option.kind != model::OutputScreen)
             continue;
         // A check box's own caption cannot wrap: the caption is a label
         // beside it that ticks it when clicked.
@@ -181,7 +181,7 @@ QWidget *frmReportOptions::buildOutputTab()
     }
     column->addStretch();
     // The design selection: a stored kind without a button keeps it.
-    RptOpt[core::OutputPrinter]->setChecked(true);
+    RptOpt[model::OutputPrinter]->setChecked(true);
     chkDisplayOption->setEnabled(false);
     lblDisplayOption->setEnabled(false);
     return page;
@@ -436,7 +436,7 @@ void frmReportOptions::LoadLabelList()
 
 void frmReportOptions::cmdBrowse_Click()
 {
-    CM1.setInitDir(core::AppPath);
+    CM1.setInitDir(model::AppPath);
     CM1.setDefaultExt(QStringLiteral("MDB"));
     CM1.setFileName(QStringLiteral("*.MDB"));
     CM1.setFilter(QStringLiteral("Access Database|*.MDB"));
@@ -581,7 +581,7 @@ bool frmReportOptions::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-void ShowReportOptions(core::ReportOptionsRecord &options, QWidget *owner)
+void ShowReportOptions(model::ReportOptionsRecord &options, QWidget *owner)
 {
     frmReportOptions dialog(options, owner);
     dialog.Form_Load();

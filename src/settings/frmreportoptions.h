@@ -27,7 +27,7 @@ class frmReportOptions : public QDialog {
     Q_OBJECT
 public:
     // Over the options, which must outlive the dialog.
-    explicit frmReportOptions(core::ReportOptionsRecord &options, QWidget *owner = nullptr);
+    explicit frmReportOptions(model::ReportOptionsRecord &options, QWidget *owner = nullptr);
 
     // Places the dialog and copies the options into the controls.
     void Form_Load();
@@ -94,10 +94,10 @@ private:
     QButtonGroup *m_joinGroup = nullptr;
     QButtonGroup *m_paperGroup = nullptr;
     bool m_activated = false;
-    core::ReportOptionsRecord &m_options;
+    model::ReportOptionsRecord &m_options;
 };
 
 // Shows the dialog modally; its result is what the options hold afterwards.
-void ShowReportOptions(core::ReportOptionsRecord &options, QWidget *owner = nullptr);
+void ShowReportOptions(model::ReportOptionsRecord &options, QWidget *owner = nullptr);
 
 } // namespace settings

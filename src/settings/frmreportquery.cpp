@@ -331,7 +331,7 @@ void frmReportQuery::EdtCmd_Click()
         gui::MsgBox(QString::fromLatin1(QueryEditNothingMessage));
         return;
     }
-    const core::clssQuery &line = m_editQuery->Item(selected + 1);
+    const model::clssQuery &line = m_editQuery->Item(selected + 1);
     const QueryEntryView view = entryViewOf(line);
     QueryFieldCode = line.Code;
     Field->setText(view.field);
@@ -357,7 +357,7 @@ void frmReportQuery::moveLine(QueryMove move)
     const int selected = selectedEntry();
     if (selected < 0)
         return;
-    std::shared_ptr<core::collQuery> moved = movedQuery(*m_editQuery, selected + 1, move);
+    std::shared_ptr<model::collQuery> moved = movedQuery(*m_editQuery, selected + 1, move);
     if (!moved)
         return;
     m_movedQuery = std::move(moved);
@@ -401,7 +401,7 @@ void frmReportQuery::XitCmd_Click()
 
 void frmReportQuery::SFileCmd_Click()
 {
-    CM1.setInitDir(core::AppPath + QStringLiteral("QUERIES"));
+    CM1.setInitDir(model::AppPath + QStringLiteral("QUERIES"));
     CM1.setFilter(QStringLiteral("*.QRY"));
     CM1.setDialogTitle(QStringLiteral("Save Query As..."));
     CM1.setDefaultExt(QStringLiteral("QRY"));
@@ -421,7 +421,7 @@ void frmReportQuery::SFileCmd_Click()
 
 void frmReportQuery::LFileCmd_Click()
 {
-    CM1.setInitDir(core::AppPath + QStringLiteral("QUERIES"));
+    CM1.setInitDir(model::AppPath + QStringLiteral("QUERIES"));
     CM1.setFilter(QStringLiteral("*.QRY"));
     CM1.setDialogTitle(QStringLiteral("Load Query..."));
     CM1.setFileName(QStringLiteral("*.QRY"));

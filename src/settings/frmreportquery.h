@@ -45,7 +45,7 @@ public:
     bool Form_Activate();
 
     // The query being edited: the layout's CurrentQuery until a move.
-    const core::collQuery &EditQuery() const { return *m_editQuery; }
+    const model::collQuery &EditQuery() const { return *m_editQuery; }
     // The value box's current width limit; 0 is none.
     int valueLimit() const { return m_valueLimit; }
     void setValueLimit(int limit);
@@ -102,8 +102,8 @@ private:
     QString reportDatabasePath() const { return m_layout.ReportOptions.DatabasePath[1]; }
 
     model::Layout &m_layout;
-    core::collQuery *m_editQuery;
-    std::shared_ptr<core::collQuery> m_movedQuery; // the new collection after a move
+    model::collQuery *m_editQuery;
+    std::shared_ptr<model::collQuery> m_movedQuery; // the new collection after a move
     int m_valueLimit = QueryValueLength;
 };
 

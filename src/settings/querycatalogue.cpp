@@ -56,7 +56,7 @@ std::vector<QueryTreeNode> readQueryFieldTree(db::Database &database)
                 nodes.push_back({table, table, QString()});
         }
         const QString key =
-            QStringLiteral("C") + core::trimmedNumber(numberOf(rs->field(QStringLiteral("ID"))));
+            QStringLiteral("C") + model::trimmedNumber(numberOf(rs->field(QStringLiteral("ID"))));
         if (!hasKey(nodes, key))
             nodes.push_back({key, textOf(rs->field(QStringLiteral("Text"))), last});
     }

@@ -32,7 +32,7 @@ QString displayOf(QString join, QString text, QString op, QString value, bool fi
 
 } // namespace
 
-QString queryDisplayLine(const core::clssQuery &line, bool first, bool trimmed)
+QString queryDisplayLine(const model::clssQuery &line, bool first, bool trimmed)
 {
     if (!trimmed)
         return displayOf(line.Join, line.Text, line.Operator, line.Value, first);
@@ -40,10 +40,10 @@ QString queryDisplayLine(const core::clssQuery &line, bool first, bool trimmed)
                      rt::Trim(line.Value), first);
 }
 
-QStringList queryDisplayLines(const core::collQuery &query, bool trimmed)
+QStringList queryDisplayLines(const model::collQuery &query, bool trimmed)
 {
     QStringList lines;
-    for (const core::clssQuery &line : query)
+    for (const model::clssQuery &line : query)
         lines << queryDisplayLine(line, lines.isEmpty(), trimmed);
     return lines;
 }
@@ -64,15 +64,15 @@ QString entryDisplayLine(const QueryEntry &entry, bool first)
     return displayOf(entry.join, entry.field, rt::Trim(entry.operation), entry.value, first);
 }
 
-core::clssQuery &appendQueryLine(core::collQuery &query, const QueryEntry &entry)
+model::clssQuery &appendQueryLine(model::collQuery &query, const QueryEntry &entry)
 {
-    const QString key = core::spacedNumber(double(query.Count() + 1));
+    const QString key = model::spacedNumber(double(query.Count() + 1));
     return query.Add(key, entry.code, entry.operation, entry.value, entry.join, entry.field);
 }
 
-void replaceQueryLine(core::collQuery &query, std::int32_t position, const QueryEntry &entry)
+void replaceQueryLine(model::collQuery &query, std::int32_t position, const QueryEntry &entry)
 {
-    core::clssQuery &line = query.Item(position);
+    model::clssQuery &line = query.Item(position);
     line.Code = entry.code;
     line.Operator = entry.operation;
     line.Value = entry.value;
@@ -80,8 +80,8 @@ void replaceQueryLine(core::collQuery &query, std::int32_t position, const Query
     line.Text = entry.field;
 }
 
-std::shared_ptr<core::collQuery> movedQuery(const core::collQuery &query, std::int32_t position,
-                                            QueryMove move)
+std::shared_ptr<model::collQuery> movedQuery(const model::collQuery &query, std::int32_t position,
+                                             QueryMove move)
 {
     const std::int32_t count = query.Count();
     if (position < 1 || position > count)
@@ -89,7 +89,7 @@ std::shared_ptr<core::collQuery> movedQuery(const core::collQuery &query, std::i
     const std::int32_t other = move == QueryMove::Up ? position - 1 : position + 1;
     if (other < 1 || other > count)
         return nullptr;
-    auto moved = std::make_shared<core::collQuery>();
+    auto moved = std::make_shared<model::collQuery>();
     for (std::int32_t i = 1; i <= count; ++i) {
         const std::int32_t from = i == position ? other : (i == other ? position : i);
         moved->Add(query.Item(from));
@@ -97,7 +97,7 @@ std::shared_ptr<core::collQuery> movedQuery(const core::collQuery &query, std::i
     return moved;
 }
 
-QueryEntryView entryViewOf(const core::clssQuery &line)
+QueryEntryView entryViewOf(const model::clssQuery &line)
 {
     QueryEntryView view;
     const qsizetype known = queryOperators().indexOf(rt::Trim(line.Operator));

@@ -32,8 +32,8 @@ inline constexpr int QueryValueLength = 35;
 
 // First line: Text Operator 'Value'; later lines start with the joiner.
 // The quotes are for the eye only: nothing in the value is escaped.
-QString queryDisplayLine(const core::clssQuery &line, bool first, bool trimmed = false);
-QStringList queryDisplayLines(const core::collQuery &query, bool trimmed = false);
+QString queryDisplayLine(const model::clssQuery &line, bool first, bool trimmed = false);
+QStringList queryDisplayLines(const model::collQuery &query, bool trimmed = false);
 
 // What the entry controls hold when "Add>>" is pressed.
 struct QueryEntry {
@@ -52,15 +52,15 @@ std::optional<QString> queryEntryRefusal(const QueryEntry &entry);
 QString entryDisplayLine(const QueryEntry &entry, bool first);
 
 // Appends a line keyed by its new position (" 1", " 2", ...).
-core::clssQuery &appendQueryLine(core::collQuery &query, const QueryEntry &entry);
+model::clssQuery &appendQueryLine(model::collQuery &query, const QueryEntry &entry);
 // Replaces every member but the Key of the line at a 1-based position.
-void replaceQueryLine(core::collQuery &query, std::int32_t position, const QueryEntry &entry);
+void replaceQueryLine(model::collQuery &query, std::int32_t position, const QueryEntry &entry);
 
 enum class QueryMove { Up, Down };
 // A new collection holding copies of every line with the one at position
 // moved one place; none when it cannot move (first up, last down, no line).
-std::shared_ptr<core::collQuery> movedQuery(const core::collQuery &query, std::int32_t position,
-                                            QueryMove move);
+std::shared_ptr<model::collQuery> movedQuery(const model::collQuery &query, std::int32_t position,
+                                             QueryMove move);
 
 // How "<<Edit" shows a stored line: list indexes of the operator ("LIKE"
 // for any text it does not know) and of the joiner ("OR" unless exactly
@@ -71,7 +71,7 @@ struct QueryEntryView {
     QString field;
     QString value;
 };
-QueryEntryView entryViewOf(const core::clssQuery &line);
+QueryEntryView entryViewOf(const model::clssQuery &line);
 
 // Whether a value can stand unquoted in a numeric condition: an optional
 // sign, digits with at most one decimal point, an optional exponent.

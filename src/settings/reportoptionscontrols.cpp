@@ -121,12 +121,12 @@ std::optional<float> singleNumberOf(const QString &text)
     return static_cast<float>(*number);
 }
 
-bool isLabelReport(const core::LabelGeometry &g)
+bool isLabelReport(const model::LabelGeometry &g)
 {
     return g.LabelHeight != 0 && g.LabelWidth != 0 && g.LabelsAcross > 0 && g.LabelsDown > 0;
 }
 
-ReportOptionsControls controlsFromOptions(const core::ReportOptionsRecord &o)
+ReportOptionsControls controlsFromOptions(const model::ReportOptionsRecord &o)
 {
     ReportOptionsControls c;
     c.NumSpc = {integerBoxText(o.SpacesAfterPrimary), integerBoxText(o.SpacesAfterSecondary)};
@@ -139,14 +139,14 @@ ReportOptionsControls controlsFromOptions(const core::ReportOptionsRecord &o)
         c.paperSize = o.PaperSize;
     for (int i = 1; i <= o.DatabaseCount && i <= databaseBoxCount; ++i)
         c.Database[i - 1] = o.DatabasePath[i];
-    const core::LabelGeometry &g = o.LabelGeometry;
+    const model::LabelGeometry &g = o.LabelGeometry;
     c.Custom = {integerBoxText(g.LabelsAcross), integerBoxText(g.LabelsDown),
                 singleBoxText(g.LabelHeight),   singleBoxText(g.LabelWidth),
                 singleBoxText(g.TopMargin),     singleBoxText(g.LeftMargin),
                 singleBoxText(g.HorizontalGap), singleBoxText(g.VerticalGap)};
     if (o.OutputKind >= 0 && o.OutputKind < outputKindCount)
         c.outputKind = o.OutputKind;
-    const bool screen = o.OutputKind == core::OutputScreen;
+    const bool screen = o.OutputKind == model::OutputScreen;
     c.courierTicked = screen && o.CourierOnScreen;
     c.courierEnabled = screen;
     c.labelKindsGreyed = o.IsLabelReport;
@@ -156,7 +156,7 @@ ReportOptionsControls controlsFromOptions(const core::ReportOptionsRecord &o)
 void outputKindChosen(ReportOptionsControls &c, int kind)
 {
     c.outputKind = kind;
-    if (kind == core::OutputScreen) {
+    if (kind == model::OutputScreen) {
         c.courierEnabled = true;
         return;
     }
@@ -165,7 +165,7 @@ void outputKindChosen(ReportOptionsControls &c, int kind)
 }
 
 std::optional<SaveRefusal> saveControls(const ReportOptionsControls &c,
-                                        core::ReportOptionsRecord &o)
+                                        model::ReportOptionsRecord &o)
 {
     SavedNumbers n;
     if (auto refusal = convertNumbers(c, n))
@@ -191,7 +191,7 @@ std::optional<SaveRefusal> saveControls(const ReportOptionsControls &c,
     o.CharsToChangeSecondary = n.chars[1];
     o.PageBreakPrimary = static_cast<std::int16_t>(c.Chk[0]);
     o.PageBreakSecondary = static_cast<std::int16_t>(c.Chk[1]);
-    core::LabelGeometry &g = o.LabelGeometry;
+    model::LabelGeometry &g = o.LabelGeometry;
     g.LabelsAcross = n.across;
     g.LabelsDown = n.down;
     g.LabelHeight = n.lengths[2];

@@ -62,10 +62,10 @@ std::optional<float> singleNumberOf(const QString &text);
 
 // A label sheet needs a size and at least one label each way; a negative
 // size still counts as given.
-bool isLabelReport(const core::LabelGeometry &geometry);
+bool isLabelReport(const model::LabelGeometry &geometry);
 
 // The record as the controls show it when the dialog has loaded.
-ReportOptionsControls controlsFromOptions(const core::ReportOptionsRecord &options);
+ReportOptionsControls controlsFromOptions(const model::ReportOptionsRecord &options);
 
 // An output kind chosen: the Courier box is offered with the screen only.
 void outputKindChosen(ReportOptionsControls &controls, int kind);
@@ -75,6 +75,6 @@ void outputKindChosen(ReportOptionsControls &controls, int kind);
 // can hold refuses the whole Save, so the record is either written whole or
 // not at all.
 std::optional<SaveRefusal> saveControls(const ReportOptionsControls &controls,
-                                        core::ReportOptionsRecord &options);
+                                        model::ReportOptionsRecord &options);
 
 } // namespace settings

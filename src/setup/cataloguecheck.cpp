@@ -114,7 +114,7 @@ bool fillRelation(db::Database &database, const QString &path, WizardDialog &wiz
 
 void CheckDatabaseforReportData(const CatalogueCheckContext &context)
 {
-    const QString path = core::CurrentLayout.ReportOptions.DatabasePath[1];
+    const QString path = model::CurrentLayout.ReportOptions.DatabasePath[1];
     if (!rt::FileExists(path)) {
         showDatabaseMissing();
         return;

@@ -125,7 +125,7 @@ void WizardModel::pressNext()
 
 QString WizardModel::columnSource() const
 {
-    return core::CurrentLayout.ReportOptions.DatabasePath[1];
+    return model::CurrentLayout.ReportOptions.DatabasePath[1];
 }
 
 } // namespace setup

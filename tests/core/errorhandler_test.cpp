@@ -23,7 +23,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
-        core::InitGlobals(folder.path());
+        model::InitGlobals(folder.path());
         rt::Clock::fix(QDateTime(QDate(2024, 3, 7), QTime(9, 5, 4)));
         previousSleep = core::setPauseSleep([this](qint64 ms) {
             pausedMs += ms;
@@ -38,7 +38,7 @@ protected:
     }
     QByteArray logBytes() const
     {
-        QFile log(core::AppPath + "ERROR.LOG");
+        QFile log(model::AppPath + "ERROR.LOG");
         return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
     }
 
@@ -237,7 +237,7 @@ TEST_F(ErrorHandlerTest, OtherLogFailuresTellTheUser)
 
 TEST_F(ErrorHandlerTest, AMissingProgramFolderIsReportedWithItsError)
 {
-    core::InitGlobals(folder.path() + "/missing");
+    model::InitGlobals(folder.path() + "/missing");
     core::LogSystemError("A:B", "Overflow", 6);
     ASSERT_EQ(msgs->calls().size(), 2u);
     EXPECT_EQ(msgs->calls()[1].text,

@@ -25,22 +25,22 @@ class CaptionsFit : public designertest::DesignerFixture {
 protected:
     CaptionsFit()
     {
-        core::CurrentLayout.ReportOptions.DatabasePath[1] = folder.samplePath();
-        core::CurrentLayout.ReportOptions.DatabaseCount = 1;
+        model::CurrentLayout.ReportOptions.DatabasePath[1] = folder.samplePath();
+        model::CurrentLayout.ReportOptions.DatabaseCount = 1;
         // The widest values the label tab shows.
-        core::LabelGeometry &g = core::CurrentLayout.ReportOptions.LabelGeometry;
+        model::LabelGeometry &g = model::CurrentLayout.ReportOptions.LabelGeometry;
         g = {2.625f, 1, 3, 10, 0.1875f, 0.1875f, 0.1875f, 0.1875f};
     }
 
     // A field on the layout for the dialogs that work on one.
     static void addField()
     {
-        core::clssFields field;
+        model::clssFields field;
         field.Key = QStringLiteral(" 1");
         field.Code = 1;
         field.Text = QStringLiteral("Stock Code");
         field.Index = 1;
-        core::CurrentLayout.ReportFields.Add(field);
+        model::CurrentLayout.ReportFields.Add(field);
     }
 
     // Shows the window and names every caption of it that is cut.

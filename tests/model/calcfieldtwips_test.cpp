@@ -7,7 +7,7 @@
 namespace {
 
 // Boxes of a canvas by index: width and height in cells.
-class FakeBoxes : public core::FieldBoxSizes {
+class FakeBoxes : public model::FieldBoxSizes {
 public:
     std::map<int, std::pair<float, float>> boxes;
     float boxWidth(int index) const override { return find(index).first; }
@@ -27,14 +27,14 @@ class CalcFieldTwipsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        core::GridScaleX = 1;
-        core::GridScaleY = 1;
-        core::TwipsPerColumn = 120;
-        core::TwipsPerRow = 240;
+        model::GridScaleX = 1;
+        model::GridScaleY = 1;
+        model::TwipsPerColumn = 120;
+        model::TwipsPerRow = 240;
     }
-    core::clssFields fieldAt(float left, float top, int index)
+    model::clssFields fieldAt(float left, float top, int index)
     {
-        core::clssFields field;
+        model::clssFields field;
         field.Left = left;
         field.Top = top;
         field.Index = std::int16_t(index);
@@ -57,8 +57,8 @@ TEST_F(CalcFieldTwipsTest, ExtentsFromPositionAndDrawnBox)
     };
     for (const auto &c : cases) {
         canvas.boxes[4] = {c.width, c.height};
-        core::clssFields field = fieldAt(c.left, c.top, 4);
-        EXPECT_TRUE(core::CalcFieldTwips(field, canvas));
+        model::clssFields field = fieldAt(c.left, c.top, 4);
+        EXPECT_TRUE(model::CalcFieldTwips(field, canvas));
         EXPECT_EQ(field.TwipStart, c.start) << c.left;
         EXPECT_EQ(field.TwipEnd, c.end) << c.left;
         EXPECT_EQ(field.TwipTop, c.top_) << c.left;
@@ -68,11 +68,11 @@ TEST_F(CalcFieldTwipsTest, ExtentsFromPositionAndDrawnBox)
 
 TEST_F(CalcFieldTwipsTest, HalvesRoundToEven)
 {
-    core::TwipsPerColumn = 1;
-    core::TwipsPerRow = 1;
+    model::TwipsPerColumn = 1;
+    model::TwipsPerRow = 1;
     canvas.boxes[2] = {1, 1};
-    core::clssFields field = fieldAt(2.5f, 3.5f, 2);
-    core::CalcFieldTwips(field, canvas);
+    model::clssFields field = fieldAt(2.5f, 3.5f, 2);
+    model::CalcFieldTwips(field, canvas);
     EXPECT_EQ(field.TwipStart, 2);
     EXPECT_EQ(field.TwipEnd, 4);
     EXPECT_EQ(field.TwipTop, 4);
@@ -83,9 +83,9 @@ TEST_F(CalcFieldTwipsTest, OverflowRaisesError6AndKeepsWhatWasWritten)
 {
     canvas.boxes[1] = {10, 1};
     // Column 270 starts at 32400 twips but its box ends at 33600.
-    core::clssFields field = fieldAt(270, 2, 1);
+    model::clssFields field = fieldAt(270, 2, 1);
     try {
-        core::CalcFieldTwips(field, canvas);
+        model::CalcFieldTwips(field, canvas);
         FAIL() << "no overflow";
     } catch (const rt::RuntimeError &error) {
         EXPECT_EQ(error.number(), rt::ErrOverflow);
@@ -97,8 +97,8 @@ TEST_F(CalcFieldTwipsTest, OverflowRaisesError6AndKeepsWhatWasWritten)
 
 TEST_F(CalcFieldTwipsTest, MissingBoxIsTheCallersError)
 {
-    core::clssFields field = fieldAt(1, 1, 9);
-    EXPECT_THROW(core::CalcFieldTwips(field, canvas), rt::RuntimeError);
+    model::clssFields field = fieldAt(1, 1, 9);
+    EXPECT_THROW(model::CalcFieldTwips(field, canvas), rt::RuntimeError);
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 
 namespace {
 
-using core::clssFields;
+using model::clssFields;
 
 // A record whose every member differs from the same member of a record made
 // with another seed, so a swap that misses a member shows.
@@ -47,9 +47,9 @@ clssFields sample(int seed)
                       seed % 2 == 0};
 }
 
-core::collFields listOf(int n)
+model::collFields listOf(int n)
 {
-    core::collFields list;
+    model::collFields list;
     for (int i = 1; i <= n; ++i)
         list.Add(sample(i));
     return list;
@@ -68,7 +68,7 @@ void expectSubscriptError(const std::function<void()> &call)
 
 TEST(collFields, AddAppendsACopyInMemberOrderAndReturnsIt)
 {
-    core::collFields list = listOf(2);
+    model::collFields list = listOf(2);
     clssFields &added = list.Add(sample(7));
     EXPECT_EQ(list.Count(), 3);
     EXPECT_EQ(&list.Item(3), &added);
@@ -80,7 +80,7 @@ TEST(collFields, AddAppendsACopyInMemberOrderAndReturnsIt)
 
 TEST(collFields, SwapExchangesEveryValueAndKeepsTheObjects)
 {
-    core::collFields list = listOf(3);
+    model::collFields list = listOf(3);
     clssFields *first = &list.Item(1);
     clssFields *third = &list.Item(3);
 
@@ -95,14 +95,14 @@ TEST(collFields, SwapExchangesEveryValueAndKeepsTheObjects)
 
 TEST(collFields, SwapWithItselfLeavesTheRecord)
 {
-    core::collFields list = listOf(2);
+    model::collFields list = listOf(2);
     list.Swap(2, 2);
     EXPECT_EQ(list.Item(2), sample(2));
 }
 
 TEST(collFields, BadPositionsRaiseError9AndChangeNothing)
 {
-    core::collFields list = listOf(3);
+    model::collFields list = listOf(3);
     expectSubscriptError([&] { list.Item(0); });
     expectSubscriptError([&] { list.Item(4); });
     expectSubscriptError([&] { list.Remove(0); });
@@ -112,12 +112,12 @@ TEST(collFields, BadPositionsRaiseError9AndChangeNothing)
     ASSERT_EQ(list.Count(), 3);
     for (int i = 1; i <= 3; ++i)
         EXPECT_EQ(list.Item(i), sample(i));
-    expectSubscriptError([] { core::collFields().Item(1); });
+    expectSubscriptError([] { model::collFields().Item(1); });
 }
 
 TEST(collFields, RemoveMovesLaterRecordsUpAndKeepsReferences)
 {
-    core::collFields list = listOf(3);
+    model::collFields list = listOf(3);
     clssFields *third = &list.Item(3);
     list.Remove(2);
     ASSERT_EQ(list.Count(), 2);
@@ -129,7 +129,7 @@ TEST(collFields, RemoveMovesLaterRecordsUpAndKeepsReferences)
 TEST(collFields, ClearAllEmptiesAnyList)
 {
     for (int n : {0, 1, 4}) {
-        core::collFields list = listOf(n);
+        model::collFields list = listOf(n);
         list.ClearAll();
         EXPECT_EQ(list.Count(), 0) << n;
     }
@@ -137,7 +137,7 @@ TEST(collFields, ClearAllEmptiesAnyList)
 
 TEST(collFields, EnumeratesInPositionOrderAndAllowsChanges)
 {
-    core::collFields list = listOf(3);
+    model::collFields list = listOf(3);
     list.Swap(1, 2);
     std::vector<QString> keys;
     for (clssFields &field : list) {
@@ -146,16 +146,16 @@ TEST(collFields, EnumeratesInPositionOrderAndAllowsChanges)
     }
     EXPECT_EQ(keys, (std::vector<QString>{" 2", " 1", " 3"}));
     EXPECT_EQ(list.Item(3).Length, 99);
-    const core::collFields &view = list;
+    const model::collFields &view = list;
     EXPECT_EQ(std::distance(view.begin(), view.end()), 3);
 }
 
 TEST(clssFields, OnlyCodesFrom1To899AreDatabaseColumns)
 {
     for (int code : {-1, 0, 900, 9000, 9006})
-        EXPECT_FALSE(core::isDataFieldCode(code)) << code;
+        EXPECT_FALSE(model::isDataFieldCode(code)) << code;
     for (int code : {1, 899})
-        EXPECT_TRUE(core::isDataFieldCode(code)) << code;
+        EXPECT_TRUE(model::isDataFieldCode(code)) << code;
 }
 
 } // namespace

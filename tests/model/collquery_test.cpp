@@ -6,10 +6,10 @@ namespace {
 
 TEST(collQuery, AddKeepsTheArgumentOrder)
 {
-    core::collQuery query;
-    core::clssQuery &line = query.Add(" 1", 12, ">=", "100", "AND", "Quantity On Hand");
+    model::collQuery query;
+    model::clssQuery &line = query.Add(" 1", 12, ">=", "100", "AND", "Quantity On Hand");
     EXPECT_EQ(&query.Item(1), &line);
-    EXPECT_EQ(line, (core::clssQuery{" 1", 12, ">=", "100", "AND", "Quantity On Hand"}));
+    EXPECT_EQ(line, (model::clssQuery{" 1", 12, ">=", "100", "AND", "Quantity On Hand"}));
     EXPECT_EQ(line.Operator, QStringLiteral(">="));
     EXPECT_EQ(line.Value, QStringLiteral("100"));
     EXPECT_EQ(line.Join, QStringLiteral("AND"));
@@ -17,7 +17,7 @@ TEST(collQuery, AddKeepsTheArgumentOrder)
 
 TEST(collQuery, RemoveClearAllAndBadPositions)
 {
-    core::collQuery query;
+    model::collQuery query;
     for (int i = 1; i <= 3; ++i)
         query.Add(" " + QString::number(i), std::int16_t(i), "=", "x", "OR", "t");
     query.Remove(1);

@@ -14,17 +14,17 @@ TEST(InitGlobals, ProgramFolderEndsInOneSlash)
         {"  /opt/Mixed Case  ", "/opt/Mixed Case/"},
     };
     for (const auto &[folder, expected] : cases) {
-        core::InitGlobals(folder);
-        EXPECT_EQ(core::AppPath, expected) << folder.toStdString();
+        model::InitGlobals(folder);
+        EXPECT_EQ(model::AppPath, expected) << folder.toStdString();
     }
-    EXPECT_EQ(core::CRLF, QStringLiteral("\r\n"));
-    EXPECT_EQ(core::DisplayFileNumber, 1);
+    EXPECT_EQ(model::CRLF, QStringLiteral("\r\n"));
+    EXPECT_EQ(model::DisplayFileNumber, 1);
 }
 
 TEST(InitGlobals, DefaultsToTheExecutablesFolder)
 {
-    core::InitGlobals();
-    EXPECT_EQ(core::AppPath, QCoreApplication::applicationDirPath() + "/");
+    model::InitGlobals();
+    EXPECT_EQ(model::AppPath, QCoreApplication::applicationDirPath() + "/");
 }
 
 } // namespace

@@ -19,10 +19,10 @@ namespace {
 
 using model::LayoutContents;
 
-core::clssFields field(std::int16_t code, float top, float left, std::int16_t length,
-                       const QString &text)
+model::clssFields field(std::int16_t code, float top, float left, std::int16_t length,
+                        const QString &text)
 {
-    core::clssFields f;
+    model::clssFields f;
     f.Code = code;
     f.Top = top;
     f.Left = left;
@@ -39,13 +39,13 @@ core::clssFields field(std::int16_t code, float top, float left, std::int16_t le
 // below one, an exponent, seven Single digits, negative numbers, a comma and
 // double quotes inside texts, and a character beyond ASCII.
 struct SampleLayout {
-    core::collFields fields;
-    core::collQuery query;
-    core::ReportOptionsRecord options;
+    model::collFields fields;
+    model::collQuery query;
+    model::ReportOptionsRecord options;
 
     SampleLayout()
     {
-        core::clssFields a = field(12, 3, 10, 20, " Qty ");
+        model::clssFields a = field(12, 3, 10, 20, " Qty ");
         a.FontName = "  Arial  ";
         a.FontSize = 8.5;
         a.FontItalic = true;
@@ -63,13 +63,13 @@ struct SampleLayout {
         a.ThisValue = "x";
         fields.Add(a);
 
-        core::clssFields b = field(-1, 0.5f, 1e20f, 0, "Say \"hi\", then");
+        model::clssFields b = field(-1, 0.5f, 1e20f, 0, "Say \"hi\", then");
         b.FontName = "Courier New";
         b.FontForeColor = 4;
         b.FontBackColor = -1;
         fields.Add(b);
 
-        core::clssFields c = field(0, 2.7182818f, -0.25f, 7, QString::fromUtf8("Café"));
+        model::clssFields c = field(0, 2.7182818f, -0.25f, 7, QString::fromUtf8("Café"));
         c.FontSize = 12.25;
         c.FontForeColor = 15;
         c.FontBackColor = 0;
@@ -121,9 +121,9 @@ constexpr model::ProgramVersion Version{1, 5, 12};
 
 class LayoutFileTest : public testsupport::TempFolder {
 protected:
-    static core::ReportOptionsRecord cleared()
+    static model::ReportOptionsRecord cleared()
     {
-        core::ReportOptionsRecord o;
+        model::ReportOptionsRecord o;
         // Carried over from an earlier layout.
         o.LabelGeometry.LabelWidth = 4;
         o.LabelGeometry.LabelHeight = 3;
@@ -147,9 +147,9 @@ TEST_F(LayoutFileTest, WritesEveryValueInItsForm)
 
 TEST_F(LayoutFileTest, AnEmptyNewLayoutIsTwoLines)
 {
-    core::collFields fields;
-    core::collQuery query;
-    core::ReportOptionsRecord options;
+    model::collFields fields;
+    model::collQuery query;
+    model::ReportOptionsRecord options;
     model::resetLayoutOptions(options, "C:/prog/");
     model::writeLayoutFile(path("empty.rep"), fields, query, options, {1, 0, 0});
     EXPECT_EQ(readBytes("empty.rep"),
@@ -175,8 +175,8 @@ TEST_F(LayoutFileTest, ReadsBackWhatWasWrittenAndWritesItAgainTheSame)
     ASSERT_EQ(c.query.size(), 2u);
 
     for (int i = 0; i < 3; ++i) {
-        core::clssFields expected = l.fields.Item(i + 1);
-        expected.Key = core::spacedNumber(i + 1);
+        model::clssFields expected = l.fields.Item(i + 1);
+        expected.Key = model::spacedNumber(i + 1);
         expected.Index = std::int16_t(i + 1);
         expected.TwipStart = 0;
         expected.GrandTotal = 0;
@@ -192,7 +192,7 @@ TEST_F(LayoutFileTest, ReadsBackWhatWasWrittenAndWritesItAgainTheSame)
     EXPECT_EQ(c.query[0], l.query.Item(1));
     EXPECT_EQ(c.query[1], l.query.Item(2)); // the negative code keeps its sign
 
-    core::ReportOptionsRecord expected = l.options;
+    model::ReportOptionsRecord expected = l.options;
     expected.DatabasePath = cleared().DatabasePath;
     expected.DatabasePath[1] = "C:\\DATA\\stock.mdb";
     expected.DatabaseCount = 1;
@@ -200,8 +200,8 @@ TEST_F(LayoutFileTest, ReadsBackWhatWasWrittenAndWritesItAgainTheSame)
     EXPECT_EQ(c.optionsByLine.size(), 1u);
     EXPECT_EQ(c.orientationButton, 1); // landscape
 
-    core::collFields fields;
-    core::collQuery query;
+    model::collFields fields;
+    model::collQuery query;
     for (const auto &f : c.fields)
         fields.Add(f);
     for (const auto &q : c.query)
@@ -351,7 +351,7 @@ TEST_F(LayoutFileTest, FieldFlagsAreLenientAndOptionFlagsExact)
         "\"0\",\"0\",\"0\",\"0\",\"0\",\"True \"",
     });
     ASSERT_EQ(c.fields.size(), 1u);
-    const core::clssFields &f = c.fields[0];
+    const model::clssFields &f = c.fields[0];
     EXPECT_TRUE(f.FontItalic && f.FontUnderline && f.FontBold && f.PrimarySort);
     EXPECT_FALSE(f.SecondarySort || f.TriarySort || f.SubTotalFlag1 || f.SubTotalFlag2);
     EXPECT_TRUE(f.GrandTotalFlag && f.SuppressDuplicate && f.SuppressDetails);
@@ -407,7 +407,7 @@ TEST_F(LayoutFileTest, DamagedLinesAreReadAsFarAsTheyGoAndNamed)
         {"field line cut after its sixth value",
          {"#5, 2, 3, 4,\"T\",\"Arial\""},
          [](const LayoutContents &c) {
-             const core::clssFields &f = c.fields.at(0);
+             const model::clssFields &f = c.fields.at(0);
              EXPECT_EQ(f.Code, 5);
              EXPECT_EQ(f.Text, "T");
              EXPECT_EQ(f.FontName, "Arial");
@@ -423,7 +423,7 @@ TEST_F(LayoutFileTest, DamagedLinesAreReadAsFarAsTheyGoAndNamed)
          {full, "#2"},
          [](const LayoutContents &c) {
              ASSERT_EQ(c.fields.size(), 2u);
-             const core::clssFields &f = c.fields[1];
+             const model::clssFields &f = c.fields[1];
              EXPECT_EQ(f.Key, " 2");
              EXPECT_EQ(f.Index, 2);
              EXPECT_EQ(f.Code, 1);
@@ -457,7 +457,7 @@ TEST_F(LayoutFileTest, DamagedLinesAreReadAsFarAsTheyGoAndNamed)
          {"#x, y, z, w,\"T\",\"A\",\"big\",\"True\",\"False\",\"False\",\"red\",\"white\",\"L\","
           "\"False\",\"False\",\"False\",\"False\",\"False\",\"False\",\"\",\"False\",\"False\""},
          [](const LayoutContents &c) {
-             const core::clssFields &f = c.fields.at(0);
+             const model::clssFields &f = c.fields.at(0);
              EXPECT_EQ(f.Code, 0);
              EXPECT_EQ(f.Top, 0);
              EXPECT_EQ(f.FontSize, 0);
@@ -468,20 +468,20 @@ TEST_F(LayoutFileTest, DamagedLinesAreReadAsFarAsTheyGoAndNamed)
          {"& 7,\"A\",\"1\",\"=\",\"AND\"", "& 8,\"B\",\"2"},
          [](const LayoutContents &c) {
              ASSERT_EQ(c.query.size(), 2u);
-             EXPECT_EQ(c.query[1], (core::clssQuery{" 2", 8, "8,", "1", ",", "B"}));
+             EXPECT_EQ(c.query[1], (model::clssQuery{" 2", 8, "8,", "1", ",", "B"}));
          },
          {"Line 2: value 3 has no closing quote."}},
         {"query line without a comma keeps the code and text of a field line",
          {full, "&junk"},
          [](const LayoutContents &c) {
              ASSERT_EQ(c.query.size(), 1u);
-             EXPECT_EQ(c.query[0], (core::clssQuery{" 1", 1, "", "", "", "T"}));
+             EXPECT_EQ(c.query[0], (model::clssQuery{" 1", 1, "", "", "", "T"}));
          },
          {"Line 2: value 1 has no comma after it."}},
         {"options line cut short keeps what clearing set",
          {"*1,2,3,\"4\",\"5\""},
          [](const LayoutContents &c) {
-             core::ReportOptionsRecord expected = cleared();
+             model::ReportOptionsRecord expected = cleared();
              expected.PageBreakPrimary = 1;
              expected.SpacesAfterPrimary = 2;
              expected.OutputKind = 3;

@@ -6,14 +6,14 @@ namespace {
 
 TEST(NewLayoutOptions, DefaultsAllButTheKeptMembers)
 {
-    core::ReportOptionsRecord o;
+    model::ReportOptionsRecord o;
     o.PageBreakPrimary = 1;
     o.SpacesAfterPrimary = 2;
     o.CharsToChangePrimary = 3;
     o.PageBreakSecondary = 2;
     o.SpacesAfterSecondary = 4;
     o.CharsToChangeSecondary = 5;
-    o.OutputKind = core::OutputRichTextFile;
+    o.OutputKind = model::OutputRichTextFile;
     o.JoinKind = 2;
     o.DatabaseCount = 4;
     for (int i = 0; i < 8; ++i)
@@ -24,7 +24,7 @@ TEST(NewLayoutOptions, DefaultsAllButTheKeptMembers)
     o.LabelGeometry = {4, 1, 2, 10, 0.125f, 0.25f, 0.5f, -0.5f};
     o.CourierOnScreen = true;
 
-    core::ReportOptionsRecord expected;
+    model::ReportOptionsRecord expected;
     expected.DatabaseCount = 1;
     expected.PageOrientation = 1;
     expected.PaperSize = 1;

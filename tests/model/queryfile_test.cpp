@@ -16,7 +16,7 @@ using QueryFileTest = testsupport::TempFolder;
 
 TEST_F(QueryFileTest, WritesOperatorValueJoinTextAsStored)
 {
-    core::collQuery query;
+    model::collQuery query;
     query.Add(" 1", 12, ">=", " 100 ", "AND", "Quantity, on hand");
     query.Add(" 2", -1, "LIKE", "A*", "OR", "Name");
     query.Add(" 3", 0, "=", "Caf\u00e9", "and", "");
@@ -28,7 +28,7 @@ TEST_F(QueryFileTest, WritesOperatorValueJoinTextAsStored)
 
 TEST_F(QueryFileTest, AnEmptyQueryIsAnEmptyFileThatAddsNothing)
 {
-    core::collQuery query;
+    model::collQuery query;
     model::writeQueryFile(path("E.QRY"), query);
     EXPECT_EQ(readBytes("E.QRY"), QByteArray());
     EXPECT_TRUE(model::readQueryFile(path("E.QRY"), query).isEmpty());
@@ -37,12 +37,12 @@ TEST_F(QueryFileTest, AnEmptyQueryIsAnEmptyFileThatAddsNothing)
 
 TEST_F(QueryFileTest, LoadingAppendsTrimmedLinesWithFreshKeys)
 {
-    core::collQuery saved;
+    model::collQuery saved;
     saved.Add(" 7", 12, " >= ", " 100 ", "AND ", " Quantity, on hand ");
     saved.Add(" 9", -1, "LIKE", "A*", "OR", "Name");
     model::writeQueryFile(path("A.QRY"), saved);
 
-    core::collQuery query;
+    model::collQuery query;
     query.Add("a", 1, "=", "x", "AND", "One");
     query.Add("b", 2, "=", "y", "AND", "Two");
     query.Add("c", 3, "=", "z", "OR", "Three");
@@ -50,24 +50,24 @@ TEST_F(QueryFileTest, LoadingAppendsTrimmedLinesWithFreshKeys)
     EXPECT_TRUE(model::readQueryFile(path("A.QRY"), query).isEmpty());
 
     ASSERT_EQ(query.Count(), 7);
-    EXPECT_EQ(query.Item(1), (core::clssQuery{"a", 1, "=", "x", "AND", "One"}));
-    EXPECT_EQ(query.Item(4), (core::clssQuery{" 4", 12, ">=", "100", "AND", "Quantity, on hand"}));
-    EXPECT_EQ(query.Item(5), (core::clssQuery{" 5", -1, "LIKE", "A*", "OR", "Name"}));
+    EXPECT_EQ(query.Item(1), (model::clssQuery{"a", 1, "=", "x", "AND", "One"}));
+    EXPECT_EQ(query.Item(4), (model::clssQuery{" 4", 12, ">=", "100", "AND", "Quantity, on hand"}));
+    EXPECT_EQ(query.Item(5), (model::clssQuery{" 5", -1, "LIKE", "A*", "OR", "Name"}));
     EXPECT_EQ(query.Item(6).Key, " 6");
-    EXPECT_EQ(query.Item(7), (core::clssQuery{" 7", -1, "LIKE", "A*", "OR", "Name"}));
+    EXPECT_EQ(query.Item(7), (model::clssQuery{" 7", -1, "LIKE", "A*", "OR", "Name"}));
 }
 
 TEST_F(QueryFileTest, DoubleQuotesInValuesSurviveASaveAndALoad)
 {
-    core::collQuery saved;
+    model::collQuery saved;
     saved.Add(" 1", 5, "=", "12\" pipe", "AND", "Size \"inch\"");
     model::writeQueryFile(path("Q.QRY"), saved);
     EXPECT_EQ(readBytes("Q.QRY"), "5,\"=\",\"12' pipe\",\"AND\",\"Size 'inch'\"~3:3,5:6,5:11\r\n");
 
-    core::collQuery query;
+    model::collQuery query;
     EXPECT_TRUE(model::readQueryFile(path("Q.QRY"), query).isEmpty());
     ASSERT_EQ(query.Count(), 1);
-    EXPECT_EQ(query.Item(1), (core::clssQuery{" 1", 5, "=", "12\" pipe", "AND", "Size \"inch\""}));
+    EXPECT_EQ(query.Item(1), (model::clssQuery{" 1", 5, "=", "12\" pipe", "AND", "Size \"inch\""}));
 }
 
 // A damaged line is still read and gives a query line: what it lacks keeps
@@ -77,7 +77,7 @@ TEST_F(QueryFileTest, DamagedLinesKeepThePreviousValues)
     struct Case {
         const char *name;
         QStringList lines;
-        std::vector<core::clssQuery> expected;
+        std::vector<model::clssQuery> expected;
         QStringList problems;
     };
     const std::vector<Case> cases = {
@@ -109,7 +109,7 @@ TEST_F(QueryFileTest, DamagedLinesKeepThePreviousValues)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        core::collQuery query;
+        model::collQuery query;
         EXPECT_EQ(model::appendQueryFileLines(c.lines, query), c.problems);
         ASSERT_EQ(query.Count(), int(c.expected.size()));
         for (int i = 0; i < query.Count(); ++i)
@@ -119,7 +119,7 @@ TEST_F(QueryFileTest, DamagedLinesKeepThePreviousValues)
 
 TEST_F(QueryFileTest, AFileThatCannotBeReadLeavesTheQueryAlone)
 {
-    core::collQuery query;
+    model::collQuery query;
     query.Add(" 1", 1, "=", "x", "AND", "One");
     EXPECT_EQ(testsupport::errorOf([&] { model::readQueryFile(path("NO.QRY"), query); }),
               rt::ErrFileNotFound);

@@ -38,9 +38,9 @@ using Rows = QList<QStringList>;
 class DatabaseOutputTest : public ReportFixture {
 public:
     model::Layout layout;
-    core::collFields &fields = layout.ReportFields;
-    core::collQuery &query = layout.CurrentQuery;
-    core::ReportOptionsRecord &options = layout.ReportOptions;
+    model::collFields &fields = layout.ReportFields;
+    model::collQuery &query = layout.CurrentQuery;
+    model::ReportOptionsRecord &options = layout.ReportOptions;
     QuestionHost host;
     std::unique_ptr<ReportEngine> engine;
     QString outPath;
@@ -54,13 +54,13 @@ public:
                 "INSERT INTO People VALUES ('Carol', 'Leeds')",
                 "INSERT INTO People VALUES ('Alice', ' York ')",
                 "INSERT INTO People VALUES ('Bob', 'Bath')"});
-        core::clssFields name = placedField(1, QStringLiteral("  Name "), 2, 0, 30);
+        model::clssFields name = placedField(1, QStringLiteral("  Name "), 2, 0, 30);
         name.PrimarySort = true;
         fields.Add(placedField(2, QStringLiteral("City"), 2, 32, 20));
         fields.Add(name);
         fields.Add(placedField(9000, QStringLiteral("Page"), 0, 50, 3));
 
-        options.OutputKind = core::OutputAccess20;
+        options.OutputKind = model::OutputAccess20;
         options.DatabasePath[1] = dir.filePath(QStringLiteral("report.mdb"));
         outPath = dir.filePath(QStringLiteral("out.mdb"));
         host.savePath = outPath;
@@ -116,10 +116,10 @@ TEST_F(DatabaseOutputTest, RunWritesOneTextColumnPerDataFieldAndOneRowPerRecord)
 
 TEST_F(DatabaseOutputTest, OutputKindChoosesTheDatabaseVersion)
 {
-    const std::pair<std::int16_t, int> cases[] = {{core::OutputAccess10, db::dbVersion10},
-                                                  {core::OutputAccess11, db::dbVersion11},
-                                                  {core::OutputAccess20, db::dbVersion20},
-                                                  {core::OutputAccess30, db::dbVersion30}};
+    const std::pair<std::int16_t, int> cases[] = {{model::OutputAccess10, db::dbVersion10},
+                                                  {model::OutputAccess11, db::dbVersion11},
+                                                  {model::OutputAccess20, db::dbVersion20},
+                                                  {model::OutputAccess30, db::dbVersion30}};
     for (const auto &[kind, version] : cases) {
         SCOPED_TRACE(kind);
         options.OutputKind = kind;
@@ -237,23 +237,23 @@ TEST_F(DatabaseOutputTest, ValueLongerThanItsFieldIsCut)
 
 TEST(OutputColumnsTest, NamesAreTrimmedMendedAndMadeUnique)
 {
-    core::collFields fields;
+    model::collFields fields;
     const std::pair<const char *, const char *> cases[] = {
         {" Name ", "Name"}, {"name", "name 2"}, {"A.B!C", "A_B_C"}, {"[Total]", "_Total_"},
         {"   ", "Field"},   {"", "Field 2"},    {"Name", "Name 3"},
     };
     for (const auto &[text, name] : cases) {
-        core::clssFields f;
+        model::clssFields f;
         f.Code = 1;
         f.Text = QString::fromLatin1(text);
         f.Length = 10;
         fields.Add(f);
     }
-    core::clssFields text;
+    model::clssFields text;
     text.Code = 0; // a text field gets no column
     text.Text = QStringLiteral("Label");
     fields.Add(text);
-    core::clssFields unsized;
+    model::clssFields unsized;
     unsized.Code = 899;
     unsized.Text = QString(70, u'x');
     fields.Add(unsized);

@@ -9,10 +9,10 @@ using report::GetFieldValue;
 
 namespace {
 
-core::clssFields fieldOf(int code, const QString &mask = QStringLiteral(" "),
-                         const QString &text = QStringLiteral("caption"))
+model::clssFields fieldOf(int code, const QString &mask = QStringLiteral(" "),
+                          const QString &text = QStringLiteral("caption"))
 {
-    core::clssFields f;
+    model::clssFields f;
     f.Code = std::int16_t(code);
     f.Mask = mask;
     f.Text = text;
@@ -66,7 +66,7 @@ TEST_F(FieldValueTest, EachKindOfColumnPrintsThroughItsMask)
                  .textDate = c.textDate});
         auto rs = db->openRecordset(QStringLiteral("SELECT [%1].[X] FROM [%1]").arg(table),
                                     db::dbOpenSnapshot);
-        core::clssFields f = fieldOf(int(i) + 1, c.mask);
+        model::clssFields f = fieldOf(int(i) + 1, c.mask);
         QString value = "stale";
         GetFieldValue(*db, *rs, f, value);
         EXPECT_EQ(value, c.printed);
@@ -100,8 +100,8 @@ TEST_F(FieldValueTest, FormulasReadTheirAliasWithoutTheMask)
         "SELECT Sum([T].[Amount])  AS [Total] ,  Left$([T].[Name],  3)  AS [Initial]  FROM [T]",
         db::dbOpenSnapshot);
 
-    core::clssFields total = fieldOf(1, "###,##0.00");
-    core::clssFields initial = fieldOf(2, " >");
+    model::clssFields total = fieldOf(1, "###,##0.00");
+    model::clssFields initial = fieldOf(2, " >");
     QString value;
     GetFieldValue(*db, *rs, total, value);
     EXPECT_EQ(value, "1234.5");
@@ -121,7 +121,7 @@ TEST_F(FieldValueTest, RunningTotalsAndValuesOverRecords)
     auto rs = db->openRecordset("SELECT [Sales].[Region], [Sales].[Amount] FROM [Sales]",
                                 db::dbOpenSnapshot);
 
-    std::vector<core::clssFields> fields = {
+    std::vector<model::clssFields> fields = {
         fieldOf(1), fieldOf(2, "0.00"), fieldOf(0, " ", "  Total  "), fieldOf(-1, " ", " Heading "),
         fieldOf(9006, " ", " Count ")};
     struct Expected {
@@ -179,14 +179,14 @@ TEST_F(FieldValueTest, ErrorsOutsideTextDatesRiseToTheCaller)
     auto rs = db->openRecordset("SELECT [T].[Name] FROM [T]", db::dbOpenSnapshot);
     for (int code : {1, 2}) {
         SCOPED_TRACE(code);
-        core::clssFields f = fieldOf(code);
+        model::clssFields f = fieldOf(code);
         QString value;
         EXPECT_EQ(errorNumberOf([&] { GetFieldValue(*db, *rs, f, value); }),
                   rt::ErrItemNotInCollection);
     }
     // A report database without its catalogue.
     auto bare = db::Database::create(dir.filePath("bare.mdb"));
-    core::clssFields f = fieldOf(1);
+    model::clssFields f = fieldOf(1);
     QString value;
     EXPECT_NE(errorNumberOf([&] { GetFieldValue(*bare, *rs, f, value); }), 0);
 }

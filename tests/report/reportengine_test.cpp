@@ -121,7 +121,7 @@ TEST_F(ReportEngineTest, TextPageIsPaddedToSixtyLinesBeforeTheNextHeading)
                 .arg(i, 2, 10, QChar(u'0')));
     fields.ClearAll();
     fields.Add(field(9000, QStringLiteral("Page"), 0, 0, 3, QStringLiteral("R")));
-    core::clssFields name = field(1, QStringLiteral("Region"), 2, 0, 3);
+    model::clssFields name = field(1, QStringLiteral("Region"), 2, 0, 3);
     name.PrimarySort = true;
     fields.Add(name);
     fields.Add(field(2, QStringLiteral("Item"), 3, 2, 3));
@@ -180,11 +180,11 @@ TEST_F(ReportEngineTest, HiddenRowLeavesNoLineAndHeadingBandDataIsNotPrinted)
     // A data field above the last heading field belongs to the heading band.
     fields.Add(field(2, QStringLiteral("Item"), 0, 40, 5));
     fields.Add(field(9006, QStringLiteral("Count"), 1, 0, 3, QStringLiteral("R")));
-    core::clssFields hidden = field(2, QStringLiteral("Item"), 3, 0, 4);
+    model::clssFields hidden = field(2, QStringLiteral("Item"), 3, 0, 4);
     hidden.SuppressDetails = true;
     fields.Add(hidden);
     fields.Add(field(2, QStringLiteral("Item"), 4, 30, 6));
-    for (core::clssFields &f : fields)
+    for (model::clssFields &f : fields)
         f.SubTotalFlag1 = f.GrandTotalFlag = false;
     options.CharsToChangePrimary = 0;
     engine->ProcessReport(QStringLiteral("T"));
@@ -205,7 +205,7 @@ TEST_F(ReportEngineTest, HiddenRowLeavesNoLineAndHeadingBandDataIsNotPrinted)
 
 TEST_F(ReportEngineTest, SecondaryTotalsComeBeforePrimaryTotalsAtAPrimaryChange)
 {
-    for (core::clssFields &f : fields) {
+    for (model::clssFields &f : fields) {
         if (f.Code == 2)
             f.SecondarySort = true;
         if (f.Code == 3)
@@ -249,14 +249,14 @@ INSTANTIATE_TEST_SUITE_P(Stops, ReportEngineStopTest,
                                                     QByteArray()},
                                            StopCase{"NoPrimarySort",
                                                     [](ReportEngineTest &t) {
-                                                        for (core::clssFields &f : t.fields)
+                                                        for (model::clssFields &f : t.fields)
                                                             f.PrimarySort = false;
                                                     },
                                                     {"You need to specify a primary sort field."},
                                                     crlf({heading1, ""})},
                                            StopCase{"PageNumberAsPrimarySort",
                                                     [](ReportEngineTest &t) {
-                                                        for (core::clssFields &f : t.fields)
+                                                        for (model::clssFields &f : t.fields)
                                                             f.PrimarySort = f.Code == 9000;
                                                     },
                                                     {},
@@ -305,7 +305,7 @@ namespace {
 // fills the field with "#" in the text file and in Rich Text alike.
 TEST_F(ReportEngineTest, ANumberTooLongForItsFieldShowsHashes)
 {
-    for (core::clssFields &f : fields)
+    for (model::clssFields &f : fields)
         if (f.Code == 3)
             f.Length = 1;
     engine->ProcessReport(QStringLiteral("T"));

@@ -8,10 +8,10 @@
 
 namespace reporttest {
 
-inline core::clssFields field(int code, const QString &text, float top, float left, int length,
-                              const QString &align = QStringLiteral("L"))
+inline model::clssFields field(int code, const QString &text, float top, float left, int length,
+                               const QString &align = QStringLiteral("L"))
 {
-    core::clssFields f = testsupport::placedField(code, text, top, left, length);
+    model::clssFields f = testsupport::placedField(code, text, top, left, length);
     f.FontAllignment = align;
     return f;
 }
@@ -38,17 +38,17 @@ public:
                 "INSERT INTO Sales VALUES ('East', 'Pears', 7)",
                 "INSERT INTO Sales VALUES ('East', 'Apples', 5)"});
 
-        core::clssFields amountField =
+        model::clssFields amountField =
             field(3, QStringLiteral("Amount"), 2, 18, 6, QStringLiteral("R"));
         amountField.Mask = QStringLiteral("##0");
         amountField.SubTotalFlag1 = true;
         amountField.GrandTotalFlag = true;
         fields.Add(amountField);
-        core::clssFields region = field(1, QStringLiteral("Region"), 2, 0, 6);
+        model::clssFields region = field(1, QStringLiteral("Region"), 2, 0, 6);
         region.PrimarySort = true;
         region.SuppressDuplicate = true;
         fields.Add(region);
-        core::clssFields item = field(2, QStringLiteral("Item"), 2, 8, 8);
+        model::clssFields item = field(2, QStringLiteral("Item"), 2, 8, 8);
         item.TriarySort = true;
         fields.Add(item);
         fields.Add(field(9000, QStringLiteral("Page"), 0, 34, 3, QStringLiteral("R")));

@@ -45,9 +45,9 @@ protected:
         ASSERT_TRUE(dir.isValid());
         // The grid the designer sets when it loads: 12 columns and 6 lines
         // to the inch.
-        core::GridScaleX = core::GridScaleY = 1;
-        core::TwipsPerColumn = 120;
-        core::TwipsPerRow = 240;
+        model::GridScaleX = model::GridScaleY = 1;
+        model::TwipsPerColumn = 120;
+        model::TwipsPerRow = 240;
         db = db::Database::create(dir.filePath(QStringLiteral("report.mdb")));
         run(QStringLiteral(
             "CREATE TABLE [Report - Index] (ID SMALLINT, [Database] TEXT(255), Field TEXT(50), "

@@ -25,7 +25,7 @@ public:
     report::ReportEngine *engine = nullptr;
     bool progressShown = false;
 
-    double textWidth(const core::clssFields &, const QString &text) override
+    double textWidth(const model::clssFields &, const QString &text) override
     {
         return 120.0 * text.size();
     }

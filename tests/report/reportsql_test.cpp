@@ -18,11 +18,11 @@ struct FieldShape {
     bool triary = false;
 };
 
-core::collFields fieldsOf(const std::vector<FieldShape> &shapes)
+model::collFields fieldsOf(const std::vector<FieldShape> &shapes)
 {
-    core::collFields fields;
+    model::collFields fields;
     for (const FieldShape &s : shapes) {
-        core::clssFields f;
+        model::clssFields f;
         f.Code = std::int16_t(s.code);
         f.Text = QStringLiteral("caption");
         f.PrimarySort = s.primary;
@@ -40,9 +40,9 @@ struct LineShape {
     QString join = QStringLiteral("AND");
 };
 
-core::collQuery queryOf(const std::vector<LineShape> &shapes)
+model::collQuery queryOf(const std::vector<LineShape> &shapes)
 {
-    core::collQuery query;
+    model::collQuery query;
     for (const LineShape &s : shapes)
         query.Add(QString(), std::int16_t(s.code), s.op, s.value, s.join, QString());
     return query;
@@ -122,7 +122,7 @@ protected:
     ReportSql build(const std::vector<FieldShape> &fields, const std::vector<LineShape> &lines = {},
                     int joinKind = 0)
     {
-        core::collFields f = fieldsOf(fields);
+        model::collFields f = fieldsOf(fields);
         return buildReportSql(*db, f, queryOf(lines), joinKind);
     }
 
@@ -174,7 +174,7 @@ TEST_F(ReportSqlTest, SelectItemsOfFormulas)
 
 TEST_F(ReportSqlTest, FieldsWithoutAnItemLeaveNoStraySeparator)
 {
-    core::collFields fields = fieldsOf({{8}, {1}, {77}, {2}, {9}});
+    model::collFields fields = fieldsOf({{8}, {1}, {77}, {2}, {9}});
     const ReportSql sql = buildReportSql(*db, fields, {}, 0);
     EXPECT_EQ(sql.SelectList, "[Customers].[Name], [Customers].[City]");
     // The field whose catalogue row has gone prints as a normal text from now on.
@@ -413,7 +413,7 @@ protected:
         std::vector<FieldShape> shapes;
         for (int i = 1; i <= n; ++i)
             shapes.push_back({i});
-        core::collFields fields = fieldsOf(shapes);
+        model::collFields fields = fieldsOf(shapes);
         return buildReportSql(*db, fields, {}, 0);
     }
 };
@@ -486,7 +486,7 @@ TEST_F(ReportSqlTest, BuildReportSqlOpensTheReportDatabaseOfTheOptions)
 
     // Nothing in the catalogue: the from clause stays as the caller passed it.
     layout.ReportFields = fieldsOf({{0}});
-    layout.CurrentQuery = core::collQuery();
+    layout.CurrentQuery = model::collQuery();
     from = "kept";
     report::BuildReportSQL(layout, reportDb, select, from, where, order, group);
     EXPECT_EQ(from, "kept");

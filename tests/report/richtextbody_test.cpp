@@ -8,9 +8,9 @@
 
 namespace {
 
-core::LabelGeometry sheet(float width, float height, int across)
+model::LabelGeometry sheet(float width, float height, int across)
 {
-    core::LabelGeometry g;
+    model::LabelGeometry g;
     g.LabelWidth = width;
     g.LabelHeight = height;
     g.LabelsAcross = std::int16_t(across);

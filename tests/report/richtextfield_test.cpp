@@ -18,9 +18,9 @@ RichTextFonts tableOf(const QStringList &names)
     return fonts;
 }
 
-core::clssFields field(float top, int twipStart, const QString &font = "Arial")
+model::clssFields field(float top, int twipStart, const QString &font = "Arial")
 {
-    core::clssFields f;
+    model::clssFields f;
     f.Top = top;
     f.TwipTop = std::int16_t(top * 240);
     f.TwipStart = std::int16_t(twipStart);
@@ -31,10 +31,10 @@ core::clssFields field(float top, int twipStart, const QString &font = "Arial")
     return f;
 }
 
-core::collFields listOf(const std::vector<core::clssFields> &records)
+model::collFields listOf(const std::vector<model::clssFields> &records)
 {
-    core::collFields fields;
-    for (const core::clssFields &r : records)
+    model::collFields fields;
+    for (const model::clssFields &r : records)
         fields.Add(r);
     return fields;
 }
@@ -42,12 +42,12 @@ core::collFields listOf(const std::vector<core::clssFields> &records)
 // Every character as wide as `twips`.
 report::TextWidthFn perCharacter(double twips)
 {
-    return [twips](const core::clssFields &, const QString &text) { return text.size() * twips; };
+    return [twips](const model::clssFields &, const QString &text) { return text.size() * twips; };
 }
 
 report::TextWidthFn neverMeasured()
 {
-    return [](const core::clssFields &, const QString &) {
+    return [](const model::clssFields &, const QString &) {
         ADD_FAILURE() << "the last field of the list is not measured";
         return 1e9;
     };
@@ -57,7 +57,7 @@ const RichTextFonts Fonts = tableOf({"Arial", "Times New Roman", "COURIER NEW"})
 
 TEST(RichTextFieldGroup, TabsBringTheTextToTheNextFieldOfItsRow)
 {
-    const core::collFields fields = listOf({field(0, 0), field(0, 2880)});
+    const model::collFields fields = listOf({field(0, 0), field(0, 2880)});
     // 19 characters of 100 twips end at 1900; stops at 2160 and 2880 follow.
     EXPECT_EQ(report::richTextFieldGroup(fields, 1, "Customer name here", Fonts, perCharacter(100)),
               "{\\f1\\fs20\\cf1\\cb16 Customer name here\\tab\\tab}");
@@ -71,7 +71,7 @@ TEST(RichTextFieldGroup, TabsBringTheTextToTheNextFieldOfItsRow)
 // tabs count from there: a short and a long text both reach the next field.
 TEST(RichTextFieldGroup, AFieldBetweenStopsCountsItsTabsFromWhereItLands)
 {
-    const core::collFields fields = listOf({field(0, 1080), field(0, 3000)});
+    const model::collFields fields = listOf({field(0, 1080), field(0, 3000)});
     // From 1440: " NUT-M6" ends at 2140 and takes tabs to 2160, 2880 and
     // 3600, where the next field lands; " ANCH-PLUG-6" ends at 2640 and
     // takes two.
@@ -90,10 +90,10 @@ TEST(RichTextFieldGroup, AFieldBetweenStopsCountsItsTabsFromWhereItLands)
 // text of a field is measured twice, whether it is cut, kept or given a blank.
 TEST(RichTextFieldGroup, EachTextIsMeasuredOnce)
 {
-    const core::collFields fields = listOf({field(0, 1080), field(0, 3000)});
+    const model::collFields fields = listOf({field(0, 1080), field(0, 3000)});
     for (const char *text : {"NUT-M6", "ANCH-PLUG-6", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "ABCDEFG"}) {
         QStringList measured;
-        const report::TextWidthFn counting = [&](const core::clssFields &, const QString &t) {
+        const report::TextWidthFn counting = [&](const model::clssFields &, const QString &t) {
             measured << t;
             return t.size() * 100.0;
         };
@@ -106,7 +106,7 @@ TEST(RichTextFieldGroup, EachTextIsMeasuredOnce)
 
 TEST(RichTextFieldGroup, TextIsCutUntilItEndsBeforeTheNextField)
 {
-    const core::collFields fields = listOf({field(0, 0), field(0, 2880)});
+    const model::collFields fields = listOf({field(0, 0), field(0, 2880)});
     const QString text = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmn");
     // " " and 27 letters make 2800 twips, the longest below 2880.
     EXPECT_EQ(report::richTextFieldGroup(fields, 1, text, Fonts, perCharacter(100)),
@@ -115,20 +115,20 @@ TEST(RichTextFieldGroup, TextIsCutUntilItEndsBeforeTheNextField)
 
 TEST(RichTextFieldGroup, NextFieldAtOrBeforeThisOneLeavesAnEmptyText)
 {
-    const core::collFields fields = listOf({field(0, 1440), field(0, 1440)});
+    const model::collFields fields = listOf({field(0, 1440), field(0, 1440)});
     EXPECT_EQ(report::richTextFieldGroup(fields, 1, "Name", Fonts, perCharacter(100)),
               "{\\f1\\fs20\\cf1\\cb16\\tab\\tab }");
 }
 
 TEST(RichTextFieldGroup, TextEndingCloseAfterAStopGetsABlank)
 {
-    const core::collFields fields = listOf({field(0, 0), field(0, 1440)});
+    const model::collFields fields = listOf({field(0, 0), field(0, 1440)});
     // " ABCDEFG" is 720 twips, right on a stop: a blank keeps it clear.
     EXPECT_EQ(report::richTextFieldGroup(fields, 1, "ABCDEFG", Fonts, perCharacter(90)),
               "{\\f1\\fs20\\cf1\\cb16 ABCDEFG \\tab}");
     // The same text at the end of its row is not cut and has no trailing
     // tabs, but, not being the last of the list, still gets the blank.
-    const core::collFields twoRows = listOf({field(0, 0), field(1, 1440)});
+    const model::collFields twoRows = listOf({field(0, 0), field(1, 1440)});
     EXPECT_EQ(report::richTextFieldGroup(twoRows, 1, "ABCDEFG", Fonts, perCharacter(90)),
               "{\\f1\\fs20\\cf1\\cb16 ABCDEFG }");
 }
@@ -149,7 +149,7 @@ TEST(RichTextFieldGroup, LeadingTabsOnlyWhereARowStarts)
     };
     for (const Case &c : cases) {
         // The second field of the list starts a new row.
-        const core::collFields fields = listOf({field(0, 0), field(2, c.twipStart)});
+        const model::collFields fields = listOf({field(0, 0), field(2, c.twipStart)});
         EXPECT_EQ(report::richTextFieldGroup(fields, 2, "x", Fonts, neverMeasured()),
                   "{\\f1\\fs20\\cf1\\cb16" + c.tabs + " x}")
             << c.twipStart;
@@ -172,7 +172,7 @@ TEST(RichTextFieldGroup, FontSizeColoursAndStyles)
         {9, 15, 15, true, true, true, "{\\f1\\fs18\\cf16\\cb16\\i\\b\\ul"},
     };
     for (const Case &c : cases) {
-        core::clssFields f = field(0, 0);
+        model::clssFields f = field(0, 0);
         f.FontSize = c.size;
         f.FontForeColor = c.fore;
         f.FontBackColor = c.back;
@@ -190,14 +190,14 @@ TEST(RichTextFieldGroup, FontNumberFromTheTableByTrimmedName)
     EXPECT_EQ(report::richTextFontNumber(Fonts, " Times New Roman "), 2);
     EXPECT_EQ(report::richTextFontNumber(Fonts, "Courier New"), 1); // case counts
     EXPECT_EQ(report::richTextFontNumber(Fonts, "Wingdings"), 1);
-    const core::collFields fields = listOf({field(0, 0, "Times New Roman")});
+    const model::collFields fields = listOf({field(0, 0, "Times New Roman")});
     EXPECT_EQ(report::richTextFieldGroup(fields, 1, "v", Fonts, neverMeasured()),
               "{\\f2\\fs20\\cf1\\cb16 v}");
 }
 
 TEST(RichTextFieldGroup, ValueIsEscapedAfterMeasuring)
 {
-    const core::collFields fields = listOf({field(0, 0), field(0, 720)});
+    const model::collFields fields = listOf({field(0, 0), field(0, 720)});
     // Measured as 6 characters (" {a}\b" is 600 twips), written escaped.
     EXPECT_EQ(report::richTextFieldGroup(fields, 1, "{a}\\b", Fonts, perCharacter(100)),
               "{\\f1\\fs20\\cf1\\cb16 \\{a\\}\\\\b\\tab}");
@@ -229,16 +229,16 @@ TEST(FixedColumnText, ExactlyLengthCharactersByAlignment)
 
 TEST(FixedColumnFieldGroup, CourierNewWithOneTabBetweenFieldsOfARow)
 {
-    core::clssFields first = field(0, 0);
+    model::clssFields first = field(0, 0);
     first.Length = 6;
     first.FontAllignment = "L";
-    core::clssFields second = field(0, 1000, "Times New Roman");
+    model::clssFields second = field(0, 1000, "Times New Roman");
     second.Length = 5;
     second.FontAllignment = "R";
-    core::clssFields third = field(1, 0);
+    model::clssFields third = field(1, 0);
     third.Length = 4;
     third.FontAllignment = "C";
-    const core::collFields fields = listOf({first, second, third});
+    const model::collFields fields = listOf({first, second, third});
     EXPECT_EQ(report::fixedColumnFieldGroup(fields, 1, "ab", Fonts),
               "{\\f3\\fs20\\cf1\\cb16 ab    }");
     EXPECT_EQ(report::fixedColumnFieldGroup(fields, 2, "12", Fonts),
@@ -254,13 +254,13 @@ class WriteRichTextFieldTest : public testsupport::TempFolder {};
 
 TEST_F(WriteRichTextFieldTest, FormFollowsOutputCodeAndCourierOption)
 {
-    core::clssFields f = field(0, 720);
+    model::clssFields f = field(0, 720);
     f.Length = 4;
     f.FontAllignment = "L";
-    const core::collFields fields = listOf({f});
-    core::ReportOptionsRecord courier;
+    const model::collFields fields = listOf({f});
+    model::ReportOptionsRecord courier;
     courier.CourierOnScreen = true;
-    const core::ReportOptionsRecord ownFonts;
+    const model::ReportOptionsRecord ownFonts;
     QString OutLine = "left over";
     {
         rt::TextFile file(path("out.rtf"), rt::TextFile::Mode::Output);

@@ -12,11 +12,11 @@ namespace {
 
 using report::RichTextFonts;
 
-core::collFields fieldsInFonts(const QStringList &fontNames)
+model::collFields fieldsInFonts(const QStringList &fontNames)
 {
-    core::collFields fields;
+    model::collFields fields;
     for (const QString &name : fontNames) {
-        core::clssFields f;
+        model::clssFields f;
         f.FontName = name;
         fields.Add(f);
     }
@@ -163,7 +163,7 @@ TEST(RichTextPaperLine, LetterPaperTurnedByOrientationOnly)
     EXPECT_EQ(report::paperLine(2), report::paperLine(1));
 }
 
-class FixedBoxes : public core::FieldBoxSizes {
+class FixedBoxes : public model::FieldBoxSizes {
 public:
     float boxWidth(int index) const override { return float(index * 10); }
     float boxHeight(int) const override { return 1; }
@@ -173,9 +173,9 @@ class CreateRtfTest : public testsupport::TempFolder {
 protected:
     void SetUp() override
     {
-        core::GridScaleX = core::GridScaleY = 1;
-        core::TwipsPerColumn = 120;
-        core::TwipsPerRow = 240;
+        model::GridScaleX = model::GridScaleY = 1;
+        model::TwipsPerColumn = 120;
+        model::TwipsPerRow = 240;
         rt::Clock::fix(QDateTime(QDate(2026, 1, 2), QTime(14, 3, 0)));
     }
     void TearDown() override { rt::Clock::fix(QDateTime()); }
@@ -183,19 +183,19 @@ protected:
 
 TEST_F(CreateRtfTest, WritesTheWholePrologueAndSetsTheFieldExtents)
 {
-    core::collFields fields;
-    core::clssFields a;
+    model::collFields fields;
+    model::clssFields a;
     a.FontName = "Arial";
     a.Index = 1;
     a.Left = 2;
     a.Top = 3;
     fields.Add(a);
-    core::clssFields b = a;
+    model::clssFields b = a;
     b.FontName = "Times New Roman";
     b.Index = 2;
     b.Left = 30;
     fields.Add(b);
-    core::ReportOptionsRecord options;
+    model::ReportOptionsRecord options;
     options.PageOrientation = 0;
     options.PaperSize = 5; // legal paper, still written as Letter
 
@@ -240,8 +240,8 @@ TEST_F(CreateRtfTest, WritesTheWholePrologueAndSetsTheFieldExtents)
 
 TEST_F(CreateRtfTest, FieldBeyondTheTwipRangeStopsItBeforeAnyLine)
 {
-    core::collFields fields;
-    core::clssFields f;
+    model::collFields fields;
+    model::clssFields f;
     f.FontName = "Arial";
     f.Index = 1;
     f.Left = 300; // 36000 twips
@@ -250,7 +250,7 @@ TEST_F(CreateRtfTest, FieldBeyondTheTwipRangeStopsItBeforeAnyLine)
     rt::TextFile file(path("r.rtf"), rt::TextFile::Mode::Output);
     const FixedBoxes boxes;
     EXPECT_EQ(testsupport::errorOf([&] {
-                  report::CreateRTF(file, fields, &boxes, core::ReportOptionsRecord(), "Marlowick",
+                  report::CreateRTF(file, fields, &boxes, model::ReportOptionsRecord(), "Marlowick",
                                     fonts);
               }),
               6);

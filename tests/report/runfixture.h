@@ -13,9 +13,9 @@ namespace reporttest {
 class RunFixture : public ReportFixture {
 public:
     model::Layout layout;
-    core::collFields &fields = layout.ReportFields;
-    core::collQuery &query = layout.CurrentQuery;
-    core::ReportOptionsRecord &options = layout.ReportOptions;
+    model::collFields &fields = layout.ReportFields;
+    model::collQuery &query = layout.CurrentQuery;
+    model::ReportOptionsRecord &options = layout.ReportOptions;
     TestRunHost host;
     std::unique_ptr<report::ReportEngine> engine;
 

@@ -6,21 +6,21 @@ namespace {
 
 TEST(SortFieldsByPosition, OrdersByLineThenColumnKeepingEqualPositionsInOrder)
 {
-    core::collFields fields;
+    model::collFields fields;
     const struct {
         float top, left;
         const char *key;
         int index;
     } placed[] = {{3, 40, "a", 1}, {3, 10, "b", 2}, {1, 70, "c", 3}, {3, 10, "d", 4}};
     for (const auto &p : placed) {
-        core::clssFields f;
+        model::clssFields f;
         f.Top = p.top;
         f.Left = p.left;
         f.Key = QString::fromLatin1(p.key);
         f.Index = std::int16_t(p.index);
         fields.Add(f);
     }
-    const core::clssFields *first = &fields.Item(1);
+    const model::clssFields *first = &fields.Item(1);
     report::SortFieldsByPosition(fields);
     const char *keys[] = {"c", "b", "d", "a"};
     const int indexes[] = {3, 2, 4, 1};

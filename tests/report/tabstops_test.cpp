@@ -11,11 +11,11 @@ struct Placed {
     int length, twipStart, twipEnd;
 };
 
-core::collFields layout(const std::vector<Placed> &placed)
+model::collFields layout(const std::vector<Placed> &placed)
 {
-    core::collFields fields;
+    model::collFields fields;
     for (const Placed &p : placed) {
-        core::clssFields f;
+        model::clssFields f;
         f.Left = p.left;
         f.Top = p.top;
         f.Length = std::int16_t(p.length);
@@ -30,17 +30,17 @@ class ComputeTabStopsTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        core::GridScaleX = 1;
-        core::TwipsPerColumn = 120;
+        model::GridScaleX = 1;
+        model::TwipsPerColumn = 120;
     }
 
     // TwipStart and TwipEnd of every field after the layout pass.
     static std::vector<std::pair<int, int>> extents(const std::vector<Placed> &placed)
     {
-        core::collFields fields = layout(placed);
+        model::collFields fields = layout(placed);
         report::ComputeTabStops(fields);
         std::vector<std::pair<int, int>> out;
-        for (const core::clssFields &f : fields)
+        for (const model::clssFields &f : fields)
             out.emplace_back(f.TwipStart, f.TwipEnd);
         return out;
     }

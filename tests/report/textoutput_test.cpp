@@ -4,9 +4,9 @@
 
 namespace {
 
-core::clssFields at(float top, float left, int length)
+model::clssFields at(float top, float left, int length)
 {
-    core::clssFields f;
+    model::clssFields f;
     f.Top = top;
     f.Left = left;
     f.Length = std::int16_t(length);
@@ -15,7 +15,7 @@ core::clssFields at(float top, float left, int length)
 
 TEST(ColumnGap, CountsCellsAfterThePreviousFieldOfTheRow)
 {
-    core::collFields fields;
+    model::collFields fields;
     fields.Add(at(0, 0, 5));
     fields.Add(at(0, 8, 4));
     fields.Add(at(0, 20, 6));
@@ -29,7 +29,7 @@ TEST(ColumnGap, CountsCellsAfterThePreviousFieldOfTheRow)
 
 TEST(ColumnGap, NegativeColumnIsClampedInTheRecord)
 {
-    core::collFields fields;
+    model::collFields fields;
     fields.Add(at(0, -3, 5));
     EXPECT_EQ(report::ColumnGap(fields, 1, 80), 0);
     EXPECT_EQ(fields.Item(1).Left, 0);
@@ -87,8 +87,8 @@ TEST(MergeLines, ValuesCannotBreakTheirFields)
 // never the heading band's texts.
 TEST(MergeLines, WordHeaderNamesTheDetailFieldsTrimmedAndQuoted)
 {
-    core::collFields fields;
-    core::clssFields heading, name, city;
+    model::collFields fields;
+    model::clssFields heading, name, city;
     heading.Text = QStringLiteral(" Customers ");
     name.Text = QStringLiteral(" Name ");
     city.Text = QStringLiteral("Say \"Hi\"");

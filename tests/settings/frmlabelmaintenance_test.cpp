@@ -26,10 +26,10 @@ protected:
     {
         fixture.add("Bravo|2|10|1|2.625|0.5|0.1875|0.125|0|1");
         fixture.add("Alpha|3|7|1.5|4|0.25|0.25|0|0|5");
-        savedPath = core::CurrentLayout.ReportOptions.DatabasePath[1];
-        core::CurrentLayout.ReportOptions.DatabasePath[1] = fixture.path;
+        savedPath = model::CurrentLayout.ReportOptions.DatabasePath[1];
+        model::CurrentLayout.ReportOptions.DatabasePath[1] = fixture.path;
     }
-    void TearDown() override { core::CurrentLayout.ReportOptions.DatabasePath[1] = savedPath; }
+    void TearDown() override { model::CurrentLayout.ReportOptions.DatabasePath[1] = savedPath; }
 
     static std::vector<bool> editingButtons(const frmLabelMaintenance &f)
     {
@@ -199,7 +199,7 @@ TEST_F(FormTest, TheCloseBoxDropsWhatWasTyped)
 TEST_F(FormTest, OverAnEmptyTableItAsksForANewStyleOnceShown)
 {
     LabelDatabase empty;
-    core::CurrentLayout.ReportOptions.DatabasePath[1] = empty.path;
+    model::CurrentLayout.ReportOptions.DatabasePath[1] = empty.path;
     std::vector<bool> buttons;
     whenShown([&](frmLabelMaintenance &dialog) {
         buttons = editingButtons(dialog);
@@ -212,7 +212,7 @@ TEST_F(FormTest, OverAnEmptyTableItAsksForANewStyleOnceShown)
 
 TEST_F(FormTest, AMissingDatabaseIsToldAndTheDialogNeverShows)
 {
-    core::CurrentLayout.ReportOptions.DatabasePath[1] = fixture.dir.filePath("gone.mdb");
+    model::CurrentLayout.ReportOptions.DatabasePath[1] = fixture.dir.filePath("gone.mdb");
     bool shown = false;
     QTimer guard;
     guard.setSingleShot(true);

@@ -28,23 +28,23 @@ class ReportOptionsDialog : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        saved = core::CurrentLayout.ReportOptions;
+        saved = model::CurrentLayout.ReportOptions;
         fixture.add("Bravo|2|10|1|2.625|0.5|0.1875|0.125|0|1");
         fixture.add("Alpha|3|7|1.5|4|0.25|0.25|0|0.1|0");
         fixture.add("O'Brien|1|5|2|3|0|0|0|0|5");
-        core::ReportOptionsRecord o;
+        model::ReportOptionsRecord o;
         o.DatabasePath[1] = fixture.path;
         o.DatabaseCount = 1;
         o.PaperSize = 38;
         o.PageOrientation = 1;
-        core::CurrentLayout.ReportOptions = o;
+        model::CurrentLayout.ReportOptions = o;
     }
-    void TearDown() override { core::CurrentLayout.ReportOptions = saved; }
+    void TearDown() override { model::CurrentLayout.ReportOptions = saved; }
 
     // A loaded dialog, as the Report Options command leaves it on screen.
     std::unique_ptr<frmReportOptions> open()
     {
-        auto form = std::make_unique<frmReportOptions>(core::CurrentLayout.ReportOptions);
+        auto form = std::make_unique<frmReportOptions>(model::CurrentLayout.ReportOptions);
         form->showLabelStyles = [](QWidget *) { ADD_FAILURE() << "no styles dialog expected"; };
         form->Form_Load();
         form->show();
@@ -72,7 +72,7 @@ protected:
 
     LabelDatabase fixture;
     gui::ScopedMessages messages;
-    core::ReportOptionsRecord saved;
+    model::ReportOptionsRecord saved;
 };
 
 const std::vector<bool> kAllKinds(11, true);
@@ -83,9 +83,9 @@ const std::vector<bool> kPrinterAndScreen{true,  true,  false, false, false, fal
 
 TEST_F(ReportOptionsDialog, OpensOnTheOutputTabWithTheRecordShown)
 {
-    core::CurrentLayout.ReportOptions.OutputKind = 9;
-    core::CurrentLayout.ReportOptions.DatabasePath[2] = "second.mdb";
-    core::CurrentLayout.ReportOptions.DatabaseCount = 2;
+    model::CurrentLayout.ReportOptions.OutputKind = 9;
+    model::CurrentLayout.ReportOptions.DatabasePath[2] = "second.mdb";
+    model::CurrentLayout.ReportOptions.DatabaseCount = 2;
     auto f = open();
     EXPECT_EQ(f->windowTitle(), "Custom Report Options");
     EXPECT_EQ(f->SSTab1->count(), 5);
@@ -126,15 +126,15 @@ TEST_F(ReportOptionsDialog, SaveStoresTheChosenKindAndReopeningShowsIt)
     f->RptOpt[10]->click();
     f->SaveCmd->click();
     EXPECT_EQ(f->result(), QDialog::Accepted);
-    EXPECT_EQ(core::CurrentLayout.ReportOptions.OutputKind, 10);
-    EXPECT_EQ(core::CurrentLayout.ReportOptions.PaperSize, 38);
-    EXPECT_EQ(core::CurrentLayout.ReportOptions.PageOrientation, 1);
+    EXPECT_EQ(model::CurrentLayout.ReportOptions.OutputKind, 10);
+    EXPECT_EQ(model::CurrentLayout.ReportOptions.PaperSize, 38);
+    EXPECT_EQ(model::CurrentLayout.ReportOptions.PageOrientation, 1);
     EXPECT_TRUE(open()->RptOpt[10]->isChecked());
 }
 
 TEST_F(ReportOptionsDialog, ExitAndTheCloseBoxDiscardEveryEdit)
 {
-    const core::ReportOptionsRecord before = core::CurrentLayout.ReportOptions;
+    const model::ReportOptionsRecord before = model::CurrentLayout.ReportOptions;
     for (bool viaExit : {true, false}) {
         auto f = open();
         f->RptOpt[3]->click();
@@ -145,14 +145,14 @@ TEST_F(ReportOptionsDialog, ExitAndTheCloseBoxDiscardEveryEdit)
             f->XitCmd->click();
         else
             f->close();
-        EXPECT_EQ(core::CurrentLayout.ReportOptions, before);
+        EXPECT_EQ(model::CurrentLayout.ReportOptions, before);
     }
 }
 
 TEST_F(ReportOptionsDialog, LabelReportGreysTheFileKindsUntilNoneIsChosen)
 {
-    core::CurrentLayout.ReportOptions.IsLabelReport = true;
-    core::CurrentLayout.ReportOptions.OutputKind = 4;
+    model::CurrentLayout.ReportOptions.IsLabelReport = true;
+    model::CurrentLayout.ReportOptions.OutputKind = 4;
     auto f = open();
     EXPECT_EQ(kindsEnabled(*f), kPrinterAndScreen);
     EXPECT_TRUE(f->RptOpt[4]->isChecked()) << "greyed but still selected";
@@ -167,7 +167,7 @@ TEST_F(ReportOptionsDialog, LabelReportGreysTheFileKindsUntilNoneIsChosen)
 
 TEST_F(ReportOptionsDialog, AChosenStyleFillsTheGeometryAndSaveStoresIt)
 {
-    core::CurrentLayout.ReportOptions.OutputKind = 3;
+    model::CurrentLayout.ReportOptions.OutputKind = 3;
     auto f = open();
     f->lstLabels->setCurrentRow(rowOf(f->lstLabels, "Bravo"));
     EXPECT_EQ(customTexts(*f),
@@ -178,11 +178,11 @@ TEST_F(ReportOptionsDialog, AChosenStyleFillsTheGeometryAndSaveStoresIt)
     EXPECT_TRUE(f->RptOpt[3]->isChecked());
 
     f->SaveCmd->click();
-    const core::ReportOptionsRecord &o = core::CurrentLayout.ReportOptions;
+    const model::ReportOptionsRecord &o = model::CurrentLayout.ReportOptions;
     EXPECT_EQ(o.OutputKind, 3);
     EXPECT_EQ(o.PaperSize, 1);
     EXPECT_TRUE(o.IsLabelReport);
-    EXPECT_EQ(o.LabelGeometry, (core::LabelGeometry{2.625f, 1, 2, 10, 0.125f, 0, 0.5f, 0.1875f}));
+    EXPECT_EQ(o.LabelGeometry, (model::LabelGeometry{2.625f, 1, 2, 10, 0.125f, 0, 0.5f, 0.1875f}));
 }
 
 TEST_F(ReportOptionsDialog, AStyleWithoutAPaperKeepsThePaperAndApostrophesAreFound)
@@ -234,7 +234,7 @@ TEST_F(ReportOptionsDialog, TheListFollowsTheTypedPath)
     EXPECT_EQ(items(f->lstLabels), (QStringList{"(None)", "Zulu"}));
     f->Database[0]->setText(other.dir.filePath("nothing.mdb"));
     EXPECT_EQ(items(f->lstLabels), QStringList{"(None)"});
-    EXPECT_EQ(core::CurrentLayout.ReportOptions.DatabasePath[1], fixture.path)
+    EXPECT_EQ(model::CurrentLayout.ReportOptions.DatabasePath[1], fixture.path)
         << "only Save writes";
 }
 
@@ -243,16 +243,16 @@ TEST_F(ReportOptionsDialog, EmptiedPathBoxLeavesTheSavedDatabase)
     auto f = open();
     f->Database[0]->setText("  ");
     f->SaveCmd->click();
-    EXPECT_EQ(core::CurrentLayout.ReportOptions.DatabasePath[1], fixture.path);
-    EXPECT_EQ(core::CurrentLayout.ReportOptions.DatabaseCount, 1);
+    EXPECT_EQ(model::CurrentLayout.ReportOptions.DatabasePath[1], fixture.path);
+    EXPECT_EQ(model::CurrentLayout.ReportOptions.DatabaseCount, 1);
 }
 
 TEST_F(ReportOptionsDialog, BrowseFillsTheFirstPathBox)
 {
     LabelDatabase other;
     other.add("Zulu|1|1|1|1|0|0|0|0|0");
-    const QString savedAppPath = core::AppPath;
-    core::InitGlobals("/programs/marlowick");
+    const QString savedAppPath = model::AppPath;
+    model::InitGlobals("/programs/marlowick");
     gui::ScopedCommonDialogs dialogs;
     auto f = open();
     f->SSTab1->setCurrentIndex(3);
@@ -270,17 +270,17 @@ TEST_F(ReportOptionsDialog, BrowseFillsTheFirstPathBox)
     ASSERT_EQ(dialogs->calls().size(), 2u);
     const gui::CommonDialogProperties &shown = dialogs->calls()[0].properties;
     EXPECT_EQ(dialogs->calls()[0].kind, gui::DialogKind::Open);
-    EXPECT_EQ(shown.InitDir, core::AppPath);
+    EXPECT_EQ(shown.InitDir, model::AppPath);
     EXPECT_EQ(shown.DefaultExt, "MDB");
     EXPECT_EQ(shown.FileName, "*.MDB");
     EXPECT_EQ(shown.Filter, "Access Database|*.MDB");
-    core::AppPath = savedAppPath;
+    model::AppPath = savedAppPath;
 }
 
 TEST_F(ReportOptionsDialog, CourierBoxIsOfferedWithTheScreenOnly)
 {
-    core::CurrentLayout.ReportOptions.OutputKind = 1;
-    core::CurrentLayout.ReportOptions.CourierOnScreen = true;
+    model::CurrentLayout.ReportOptions.OutputKind = 1;
+    model::CurrentLayout.ReportOptions.CourierOnScreen = true;
     auto f = open();
     EXPECT_TRUE(f->chkDisplayOption->isChecked());
     EXPECT_TRUE(f->chkDisplayOption->isEnabled());
@@ -296,8 +296,8 @@ TEST_F(ReportOptionsDialog, CourierBoxIsOfferedWithTheScreenOnly)
 
     f->RptOpt[2]->click();
     f->SaveCmd->click();
-    EXPECT_FALSE(core::CurrentLayout.ReportOptions.CourierOnScreen);
-    EXPECT_EQ(core::CurrentLayout.ReportOptions.OutputKind, 2);
+    EXPECT_FALSE(model::CurrentLayout.ReportOptions.CourierOnScreen);
+    EXPECT_EQ(model::CurrentLayout.ReportOptions.OutputKind, 2);
 }
 
 TEST_F(ReportOptionsDialog, SpacingBoxesTakeDigitsAndStepTheFocus)
@@ -329,18 +329,18 @@ TEST_F(ReportOptionsDialog, SpacingBoxesTakeDigitsAndStepTheFocus)
     QTest::keyClick(f->CharChange[1], Qt::Key_Escape);
     EXPECT_TRUE(f->isVisible()) << "Esc does not close the dialog";
     f->SaveCmd->click();
-    EXPECT_EQ(core::CurrentLayout.ReportOptions.SpacesAfterPrimary, 34);
-    EXPECT_EQ(core::CurrentLayout.ReportOptions.CharsToChangeSecondary, 12);
+    EXPECT_EQ(model::CurrentLayout.ReportOptions.SpacesAfterPrimary, 34);
+    EXPECT_EQ(model::CurrentLayout.ReportOptions.CharsToChangeSecondary, 12);
 }
 
 TEST_F(ReportOptionsDialog, ANumberTooLargeRefusesSaveAndPointsAtItsBox)
 {
-    const core::ReportOptionsRecord before = core::CurrentLayout.ReportOptions;
+    const model::ReportOptionsRecord before = model::CurrentLayout.ReportOptions;
     auto f = open();
     f->Custom[1]->setText("99999");
     f->RptOpt[2]->click();
     f->SaveCmd->click();
-    EXPECT_EQ(core::CurrentLayout.ReportOptions, before);
+    EXPECT_EQ(model::CurrentLayout.ReportOptions, before);
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(f->SSTab1->currentIndex(), 4);
     ASSERT_EQ(messages->texts().size(), 1u);
@@ -348,7 +348,7 @@ TEST_F(ReportOptionsDialog, ANumberTooLargeRefusesSaveAndPointsAtItsBox)
 
     f->Custom[1]->setText("9");
     f->SaveCmd->click();
-    EXPECT_EQ(core::CurrentLayout.ReportOptions.LabelGeometry.LabelsDown, 9);
+    EXPECT_EQ(model::CurrentLayout.ReportOptions.LabelGeometry.LabelsDown, 9);
     EXPECT_EQ(f->result(), QDialog::Accepted);
 }
 
@@ -371,13 +371,13 @@ TEST_F(ReportOptionsDialog, LabelsShowsTheStylesDialogAndRebuildsTheList)
 
 TEST_F(ReportOptionsDialog, AStoredGreyedPageBreakSurvivesSave)
 {
-    core::CurrentLayout.ReportOptions.PageBreakPrimary = 2;
-    core::CurrentLayout.ReportOptions.PageBreakSecondary = 1;
+    model::CurrentLayout.ReportOptions.PageBreakPrimary = 2;
+    model::CurrentLayout.ReportOptions.PageBreakSecondary = 1;
     auto f = open();
     EXPECT_EQ(f->Chk[0]->checkState(), Qt::PartiallyChecked);
     f->SaveCmd->click();
-    EXPECT_EQ(core::CurrentLayout.ReportOptions.PageBreakPrimary, 2);
-    EXPECT_EQ(core::CurrentLayout.ReportOptions.PageBreakSecondary, 1);
+    EXPECT_EQ(model::CurrentLayout.ReportOptions.PageBreakPrimary, 2);
+    EXPECT_EQ(model::CurrentLayout.ReportOptions.PageBreakSecondary, 1);
 
     auto g = open();
     g->Chk[0]->click();

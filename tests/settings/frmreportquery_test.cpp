@@ -60,7 +60,7 @@ protected:
     QStringList keys() const
     {
         QStringList k;
-        for (const core::clssQuery &line : layout.CurrentQuery)
+        for (const model::clssQuery &line : layout.CurrentQuery)
             k << line.Key;
         return k;
     }
@@ -111,7 +111,7 @@ TEST_F(ReportQueryDialog, AddAppendsThenReplacesTheSelectedLine)
     enter(*f, "Hull", 3, 1);
     f->AddCmd_Click();
     EXPECT_EQ(items(f->Formulas), (QStringList{"City <> 'Hull'", "AND City = 'Leeds'"}));
-    EXPECT_EQ(layout.CurrentQuery.Item(1), (core::clssQuery{" 1", 4, "<>", "Hull", "OR", "City"}));
+    EXPECT_EQ(layout.CurrentQuery.Item(1), (model::clssQuery{" 1", 4, "<>", "Hull", "OR", "City"}));
     EXPECT_EQ(f->Formulas->selectedItems().size(), 0);
 }
 
@@ -146,7 +146,7 @@ TEST_F(ReportQueryDialog, EditCutsTheValueAndNewKeepsTheCode)
     f->ClrCmd_Click();
     f->Field->setText("Town");
     f->AddCmd_Click();
-    EXPECT_EQ(layout.CurrentQuery.Item(2), (core::clssQuery{" 2", 4, "=", "", "AND", "Town"}));
+    EXPECT_EQ(layout.CurrentQuery.Item(2), (model::clssQuery{" 2", 4, "=", "", "AND", "Town"}));
 }
 
 TEST_F(ReportQueryDialog, MovesReachCurrentQueryOnlyOnSave)
@@ -203,7 +203,8 @@ TEST_F(ReportQueryDialog, SaveAndLoadGoThroughTheFileDialog)
     dialogs->queueFile(folder + "none.qry");
     f->LFileCmd_Click();
     EXPECT_EQ(items(f->Formulas), (QStringList{"City = 'Leeds'", "AND City = 'Leeds'"}));
-    EXPECT_EQ(layout.CurrentQuery.Item(2), (core::clssQuery{" 2", 4, "=", "Leeds", "AND", "City"}));
+    EXPECT_EQ(layout.CurrentQuery.Item(2),
+              (model::clssQuery{" 2", 4, "=", "Leeds", "AND", "City"}));
     f->LFileCmd_Click();
     EXPECT_EQ(messages->texts().back(), model::QueryFileMissingMessage);
     EXPECT_EQ(layout.CurrentQuery.Count(), 2);

@@ -28,10 +28,10 @@ public:
             table.createField(QStringLiteral("Numeric"), db::dbBoolean);
             database->appendTableDef(table);
         }
-        saved = core::CurrentLayout.ReportOptions.DatabasePath[1];
-        core::CurrentLayout.ReportOptions.DatabasePath[1] = path;
+        saved = model::CurrentLayout.ReportOptions.DatabasePath[1];
+        model::CurrentLayout.ReportOptions.DatabasePath[1] = path;
     }
-    ~CatalogueDatabase() { core::CurrentLayout.ReportOptions.DatabasePath[1] = saved; }
+    ~CatalogueDatabase() { model::CurrentLayout.ReportOptions.DatabasePath[1] = saved; }
 
     void add(const QString &values)
     {

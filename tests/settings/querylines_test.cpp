@@ -6,33 +6,33 @@ using namespace settings;
 
 namespace {
 
-core::collQuery threeLines()
+model::collQuery threeLines()
 {
-    core::collQuery query;
+    model::collQuery query;
     query.Add(" 1", 1, "=", "Leeds", "AND", "City");
     query.Add(" 2", 2, "=", "York", "OR", "City");
     query.Add(" 3", 3, ">", "5", "AND", "Qty");
     return query;
 }
 
-std::vector<QString> keysOf(const core::collQuery &query)
+std::vector<QString> keysOf(const model::collQuery &query)
 {
     std::vector<QString> keys;
-    for (const core::clssQuery &line : query)
+    for (const model::clssQuery &line : query)
         keys.push_back(line.Key);
     return keys;
 }
 
 TEST(QueryLines, DisplayLinesTakeTheJoinFromTheSecondLineOn)
 {
-    core::collQuery query;
+    model::collQuery query;
     query.Add(" 1", 1, " = ", " Leeds ", "AND", " City ");
     query.Add(" 2", 2, "LIKE", "O'Br*", " OR", "Name");
     EXPECT_EQ(queryDisplayLines(query),
               (QStringList{" City   =  ' Leeds '", " OR Name LIKE 'O'Br*'"}));
     EXPECT_EQ(queryDisplayLines(query, true),
               (QStringList{"City = 'Leeds'", "OR Name LIKE 'O'Br*'"}));
-    EXPECT_TRUE(queryDisplayLines(core::collQuery()).isEmpty());
+    EXPECT_TRUE(queryDisplayLines(model::collQuery()).isEmpty());
 }
 
 TEST(QueryLines, EntryIsRefusedForTheFirstMissingPart)
@@ -60,18 +60,18 @@ TEST(QueryLines, EntryIsRefusedForTheFirstMissingPart)
 
 TEST(QueryLines, AddingKeysByPositionAndReplacingKeepsTheKey)
 {
-    core::collQuery query;
+    model::collQuery query;
     const QueryEntry entry{7, "City ", " = ", " Leeds", "AND"};
     appendQueryLine(query, entry);
     appendQueryLine(query, entry);
     ASSERT_EQ(query.Count(), 2);
-    EXPECT_EQ(query.Item(1), (core::clssQuery{" 1", 7, " = ", " Leeds", "AND", "City "}));
-    EXPECT_EQ(query.Item(2), (core::clssQuery{" 2", 7, " = ", " Leeds", "AND", "City "}));
+    EXPECT_EQ(query.Item(1), (model::clssQuery{" 1", 7, " = ", " Leeds", "AND", "City "}));
+    EXPECT_EQ(query.Item(2), (model::clssQuery{" 2", 7, " = ", " Leeds", "AND", "City "}));
     EXPECT_EQ(entryDisplayLine(entry, true), "City  = ' Leeds'");
     EXPECT_EQ(entryDisplayLine(entry, false), "AND City  = ' Leeds'");
 
     replaceQueryLine(query, 1, {9, "Town", "<>", "", "OR"});
-    EXPECT_EQ(query.Item(1), (core::clssQuery{" 1", 9, "<>", "", "OR", "Town"}));
+    EXPECT_EQ(query.Item(1), (model::clssQuery{" 1", 9, "<>", "", "OR", "Town"}));
     EXPECT_EQ(query.Item(2).Code, 7);
 }
 
@@ -92,7 +92,7 @@ TEST(QueryLines, MovingCopiesTheLinesInTheNewOrder)
         {0, QueryMove::Down, {}},
         {4, QueryMove::Up, {}},
     };
-    const core::collQuery query = threeLines();
+    const model::collQuery query = threeLines();
     for (const Case &c : cases) {
         const auto moved = movedQuery(query, c.position, c.move);
         if (c.keys.empty()) {

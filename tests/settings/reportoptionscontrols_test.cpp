@@ -11,9 +11,9 @@ using namespace settings;
 namespace {
 
 // A record with a distinct value in every field the dialog touches.
-core::ReportOptionsRecord fullRecord()
+model::ReportOptionsRecord fullRecord()
 {
-    core::ReportOptionsRecord o;
+    model::ReportOptionsRecord o;
     o.PageBreakPrimary = 1;
     o.SpacesAfterPrimary = 2;
     o.CharsToChangePrimary = 3;
@@ -55,7 +55,7 @@ TEST(ReportOptionsLoad, CopiesEveryFieldIntoItsControl)
 
 TEST(ReportOptionsLoad, ValuesWithoutAControlKeepTheDesignSelection)
 {
-    core::ReportOptionsRecord o = fullRecord();
+    model::ReportOptionsRecord o = fullRecord();
     o.JoinKind = 3;
     o.PaperSize = 8;
     o.OutputKind = 11;
@@ -70,7 +70,7 @@ TEST(ReportOptionsLoad, ValuesWithoutAControlKeepTheDesignSelection)
     EXPECT_EQ(c.Database[6], "seven.mdb");
     EXPECT_EQ(c.Chk, (std::array<int, 2>{1, 2})) << "any stored break shows ticked; 2 greyed";
 
-    core::ReportOptionsRecord saved = o;
+    model::ReportOptionsRecord saved = o;
     ASSERT_FALSE(saveControls(c, saved));
     EXPECT_EQ(saved.JoinKind, 3);
     EXPECT_EQ(saved.PaperSize, 1);
@@ -88,7 +88,7 @@ TEST(ReportOptionsLoad, CourierBoxIsOfferedWithTheScreenOnly)
                                            {1, false, false, true},
                                            {3, true, false, false},
                                            {0, true, false, false}}) {
-        core::ReportOptionsRecord o = fullRecord();
+        model::ReportOptionsRecord o = fullRecord();
         o.OutputKind = k.kind;
         o.CourierOnScreen = k.courier;
         const ReportOptionsControls c = controlsFromOptions(o);
@@ -100,10 +100,10 @@ TEST(ReportOptionsLoad, CourierBoxIsOfferedWithTheScreenOnly)
 TEST(ReportOptionsSave, LoadThenSaveChangesNothing)
 {
     for (std::int16_t kind = 0; kind <= 10; ++kind) {
-        core::ReportOptionsRecord o = fullRecord();
+        model::ReportOptionsRecord o = fullRecord();
         o.OutputKind = kind;
         o.CourierOnScreen = kind == 1;
-        core::ReportOptionsRecord saved = o;
+        model::ReportOptionsRecord saved = o;
         ASSERT_FALSE(saveControls(controlsFromOptions(o), saved));
         EXPECT_EQ(saved, o) << kind;
     }
@@ -111,7 +111,7 @@ TEST(ReportOptionsSave, LoadThenSaveChangesNothing)
 
 TEST(ReportOptionsSave, BlankPathBoxesKeepTheirPaths)
 {
-    core::ReportOptionsRecord o = fullRecord();
+    model::ReportOptionsRecord o = fullRecord();
     ReportOptionsControls c = controlsFromOptions(o);
     c.Database = {"   ", "", "", "", "", "", ""};
     ASSERT_FALSE(saveControls(c, o));
@@ -129,7 +129,7 @@ TEST(ReportOptionsSave, BlankPathBoxesKeepTheirPaths)
 
 TEST(ReportOptionsSave, GroupsWithNothingSelectedKeepTheirValues)
 {
-    core::ReportOptionsRecord o = fullRecord();
+    model::ReportOptionsRecord o = fullRecord();
     o.JoinKind = 2;
     ReportOptionsControls c = controlsFromOptions(o);
     c.joinKind.reset();
@@ -143,7 +143,7 @@ TEST(ReportOptionsSave, GroupsWithNothingSelectedKeepTheirValues)
 
 TEST(ReportOptionsSave, WritesEveryControlBack)
 {
-    core::ReportOptionsRecord o;
+    model::ReportOptionsRecord o;
     o.PageOrientation = 1;
     ReportOptionsControls c;
     c.NumSpc = {"7", "8"};
@@ -167,7 +167,7 @@ TEST(ReportOptionsSave, WritesEveryControlBack)
     EXPECT_EQ(o.DatabasePath[1], "report.mdb");
     EXPECT_EQ(o.DatabaseCount, 1);
     EXPECT_EQ(o.OutputKind, 3);
-    EXPECT_EQ(o.LabelGeometry, (core::LabelGeometry{2.625f, -1.0f, 2, 4, 0.0f, 0.1f, 0.5f, 0.0f}));
+    EXPECT_EQ(o.LabelGeometry, (model::LabelGeometry{2.625f, -1.0f, 2, 4, 0.0f, 0.1f, 0.5f, 0.0f}));
     EXPECT_TRUE(o.IsLabelReport);
     EXPECT_EQ(o.PageOrientation, 1) << "never written";
 }
@@ -199,7 +199,7 @@ TEST(ReportOptionsSave, NumbersAreReadFromTheStartOfTheText)
 
 TEST(ReportOptionsSave, ANumberNoFieldHoldsRefusesTheWholeSave)
 {
-    const core::ReportOptionsRecord before = fullRecord();
+    const model::ReportOptionsRecord before = fullRecord();
     struct Case {
         NumberBox box;
         const char *caption;
@@ -224,7 +224,7 @@ TEST(ReportOptionsSave, ANumberNoFieldHoldsRefusesTheWholeSave)
             c.Custom[k.box.index] = huge;
             break;
         }
-        core::ReportOptionsRecord o = before;
+        model::ReportOptionsRecord o = before;
         const auto refusal = saveControls(c, o);
         ASSERT_TRUE(refusal) << k.caption;
         EXPECT_EQ(refusal->box, k.box);
@@ -248,7 +248,7 @@ TEST(ReportOptionsSave, LabelReportNeedsASizeAndLabelsBothWays)
                                            {1, 2, -3, 10, false},
                                            {0, 2, 3, 10, false},
                                            {1, 0, 3, 10, false}}) {
-        core::LabelGeometry g;
+        model::LabelGeometry g;
         g.LabelHeight = k.height;
         g.LabelWidth = k.width;
         g.LabelsAcross = k.across;

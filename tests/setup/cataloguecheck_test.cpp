@@ -138,7 +138,7 @@ TEST_F(CatalogueCheck, AMissingOrUnreadableFileIsToldAndTheWindowKeepsItsDatabas
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             f.write("this is no database at all, only text\n");
         }
-        core::CurrentLayout.ReportOptions.DatabasePath[1] = path;
+        model::CurrentLayout.ReportOptions.DatabasePath[1] = path;
         reportDb = previous.database;
         messages->clearCalls();
         check();

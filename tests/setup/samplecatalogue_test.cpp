@@ -137,15 +137,15 @@ protected:
     SampleCatalogue() : m_previousFolder(QDir::currentPath())
     {
         QDir::setCurrent(m_dir.path());
-        m_previousPath = core::CurrentLayout.ReportOptions.DatabasePath[1];
-        core::CurrentLayout.ReportOptions.DatabasePath[1] = SampleName;
+        m_previousPath = model::CurrentLayout.ReportOptions.DatabasePath[1];
+        model::CurrentLayout.ReportOptions.DatabasePath[1] = SampleName;
         QFile script(QStringLiteral(MW_SAMPLE_SQL));
         EXPECT_TRUE(script.open(QIODevice::ReadOnly));
         exec(script.readAll());
     }
     ~SampleCatalogue() override
     {
-        core::CurrentLayout.ReportOptions.DatabasePath[1] = m_previousPath;
+        model::CurrentLayout.ReportOptions.DatabasePath[1] = m_previousPath;
         QDir::setCurrent(m_previousFolder);
     }
 

@@ -41,7 +41,7 @@ public:
         database = db::Database::create(path);
         for (const Table &t : tables)
             addTable(t);
-        core::CurrentLayout.ReportOptions.DatabasePath[1] = path;
+        model::CurrentLayout.ReportOptions.DatabasePath[1] = path;
     }
 
     void addTable(const Table &t)

@@ -8,10 +8,10 @@
 
 namespace testsupport {
 
-inline core::clssFields placedField(int code, const QString &text, float top, float left,
-                                    int length)
+inline model::clssFields placedField(int code, const QString &text, float top, float left,
+                                     int length)
 {
-    core::clssFields f;
+    model::clssFields f;
     f.Code = std::int16_t(code);
     f.Text = text;
     f.Top = top;
@@ -22,10 +22,10 @@ inline core::clssFields placedField(int code, const QString &text, float top, fl
 
 // A placed field in the font a printed or Rich Text run measures and draws:
 // Arial 10, black on no background.
-inline core::clssFields styledField(int code, const QString &text, float top, float left,
-                                    int length, const QString &align = QStringLiteral("L"))
+inline model::clssFields styledField(int code, const QString &text, float top, float left,
+                                     int length, const QString &align = QStringLiteral("L"))
 {
-    core::clssFields f = placedField(code, text, top, left, length);
+    model::clssFields f = placedField(code, text, top, left, length);
     f.FontName = QStringLiteral("Arial");
     f.FontSize = 10;
     f.FontBackColor = 15;

@@ -33,7 +33,7 @@ QColor paletteColour(int index)
     return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
-void applyFontAndColours(BoxSurface &box, const core::clssFields &record)
+void applyFontAndColours(BoxSurface &box, const model::clssFields &record)
 {
     box.setFontName(rt::Trim(record.FontName));
     box.setFontSize(float(record.FontSize));
@@ -44,23 +44,23 @@ void applyFontAndColours(BoxSurface &box, const core::clssFields &record)
     box.setForeColor(paletteColour(record.FontForeColor));
 }
 
-void fitFontToTwoLines(BoxSurface &box, core::clssFields &record)
+void fitFontToTwoLines(BoxSurface &box, model::clssFields &record)
 {
-    const float twoLines = 2.0f * float(core::GridScaleX);
+    const float twoLines = 2.0f * float(model::GridScaleX);
     while (lineHeight(box) > twoLines && record.FontSize - 1 >= smallestFontSize) {
         box.setFontSize(float(record.FontSize - 1));
         record.FontSize -= 1;
     }
 }
 
-void sizeBoxToField(BoxSurface &box, const core::clssFields &record)
+void sizeBoxToField(BoxSurface &box, const model::clssFields &record)
 {
     const QString xs(std::max(0, int(record.Length)), u'X');
     box.setWidth(record.Length > 0 ? wholeCells(box.TextWidth(xs)) : 0.0f);
     box.setHeight(wholeCells(lineHeight(box)));
 }
 
-float captionStart(const BoxSurface &box, const core::clssFields &record)
+float captionStart(const BoxSurface &box, const model::clssFields &record)
 {
     // A centred caption is measured as it is drawn, trimmed; a right-aligned
     // one by its first Length characters as they stand, blanks included.
@@ -76,7 +76,7 @@ float captionStart(const BoxSurface &box, const core::clssFields &record)
     return 0;
 }
 
-void drawCaption(BoxSurface &box, const core::clssFields &record, ClearFirst clear)
+void drawCaption(BoxSurface &box, const model::clssFields &record, ClearFirst clear)
 {
     if (clear == ClearFirst::Yes)
         box.Cls();
@@ -85,7 +85,7 @@ void drawCaption(BoxSurface &box, const core::clssFields &record, ClearFirst cle
     box.Print(rt::Trim(record.Text));
 }
 
-void dressNewBox(BoxSurface &box, const core::clssFields &record)
+void dressNewBox(BoxSurface &box, const model::clssFields &record)
 {
     applyFontAndColours(box, record);
     sizeBoxToField(box, record);

@@ -10,7 +10,7 @@ namespace {
 constexpr int LeftButton = 1;
 }
 
-std::int32_t fieldPositionOfBox(const core::collFields &fields, int box)
+std::int32_t fieldPositionOfBox(const model::collFields &fields, int box)
 {
     const std::int32_t n = fields.Count();
     for (std::int32_t k = 1; k <= n; ++k)
@@ -40,7 +40,7 @@ int alignmentButton(const QString &alignment)
 
 bool opensFieldOptions(int code)
 {
-    return code >= 1 && code <= core::PageNumberCode;
+    return code >= 1 && code <= model::PageNumberCode;
 }
 
 float resizedWidth(float x, float oldWidth)

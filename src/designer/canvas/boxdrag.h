@@ -20,7 +20,7 @@ enum BoxPointer : int {
 
 // The 1-based position of the first record whose Index is the box number;
 // 0 when none has it.
-std::int32_t fieldPositionOfBox(const core::collFields &fields, int box);
+std::int32_t fieldPositionOfBox(const model::collFields &fields, int box);
 
 // Pointer to show for a move over a box `width` columns wide, at X inside
 // it, with `buttons` held (1 left, 2 right, 4 middle, summed); `current` is

@@ -12,12 +12,12 @@ namespace designer {
 
 // Null when no record has that number, as for a box deleted since it was
 // selected, or for no box selected (0).
-core::clssFields *recordOfBox(core::collFields &fields, int box);
+model::clssFields *recordOfBox(model::collFields &fields, int box);
 
 // The lowest number from 1 that no record carries in Index and that `taken`
 // (when given) does not refuse, so a box left loaded without a record is
 // never loaded a second time.
-std::int16_t lowestFreeBoxNumber(const core::collFields &fields,
+std::int16_t lowestFreeBoxNumber(const model::collFields &fields,
                                  const std::function<bool(int)> &taken = {});
 
 } // namespace designer

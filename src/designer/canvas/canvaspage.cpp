@@ -52,7 +52,7 @@ void sizeAxis(const LabelAxis &axis, float &outer, float &scale, std::optional<i
     }
 }
 
-void sizeForLabel(const core::LabelGeometry &label, CanvasSize &size)
+void sizeForLabel(const model::LabelGeometry &label, CanvasSize &size)
 {
     sizeAxis({label.LabelHeight * 6.0f, VisibleLines, 0.25f}, size.outerHeight, size.scaleHeight,
              size.vScrollMax);
@@ -70,7 +70,7 @@ std::optional<PageInches> pageInches(int paperCode)
     return std::nullopt;
 }
 
-CanvasSize canvasForPage(const core::ReportOptionsRecord &options)
+CanvasSize canvasForPage(const model::ReportOptionsRecord &options)
 {
     CanvasSize size;
     if (options.IsLabelReport) {

@@ -30,6 +30,6 @@ struct PageInches {
 // The portrait size of a Windows paper code the canvas knows.
 std::optional<PageInches> pageInches(int paperCode);
 
-CanvasSize canvasForPage(const core::ReportOptionsRecord &options);
+CanvasSize canvasForPage(const model::ReportOptionsRecord &options);
 
 } // namespace designer

@@ -5,11 +5,11 @@
 
 namespace designer {
 
-void scrollAcross(core::collFields &fields, ScrolledBoxes &boxes, int value)
+void scrollAcross(model::collFields &fields, ScrolledBoxes &boxes, int value)
 {
     // The count is read anew each time round, as records drop out.
     for (std::int32_t k = 1; k <= fields.Count(); ++k) {
-        const core::clssFields &r = fields.Item(k);
+        const model::clssFields &r = fields.Item(k);
         if (!boxes.exists(r.Index)) {
             fields.Remove(k);
             --k; // the record that moved up into k is next
@@ -19,11 +19,11 @@ void scrollAcross(core::collFields &fields, ScrolledBoxes &boxes, int value)
     }
 }
 
-void scrollDown(const core::collFields &fields, ScrolledBoxes &boxes, int value)
+void scrollDown(const model::collFields &fields, ScrolledBoxes &boxes, int value)
 {
     const std::int32_t n = fields.Count();
     for (std::int32_t k = 1; k <= n; ++k) {
-        const core::clssFields &r = fields.Item(k);
+        const model::clssFields &r = fields.Item(k);
         if (boxes.exists(r.Index))
             boxes.setTop(r.Index, r.Top - float(value));
     }

@@ -22,11 +22,11 @@ public:
 // Moves every box across to its record's Left minus `value`. A record whose
 // box is not loaded names nothing the user can see or reach, so it is taken
 // out of the list.
-void scrollAcross(core::collFields &fields, ScrolledBoxes &boxes, int value);
+void scrollAcross(model::collFields &fields, ScrolledBoxes &boxes, int value);
 
 // Moves every box down to its record's Top minus `value`. A record without a
 // box is left alone here: the list keeps it.
-void scrollDown(const core::collFields &fields, ScrolledBoxes &boxes, int value);
+void scrollDown(const model::collFields &fields, ScrolledBoxes &boxes, int value);
 
 // The designer's own boxes. The template Pic(0) counts as loaded but never
 // moves, so a record numbered 0 is kept and new boxes still start at the origin.

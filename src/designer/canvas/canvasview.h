@@ -19,7 +19,7 @@ public:
     virtual QWidget &viewOwner() = 0;
     virtual FieldBoxArray &Pic() const = 0;
     // The boxes' sizes in cells, for CalcFieldTwips.
-    virtual const core::FieldBoxSizes &boxSizes() const = 0;
+    virtual const model::FieldBoxSizes &boxSizes() const = 0;
     // The visible width of the canvas in columns.
     virtual float canvasScaleWidth() const = 0;
     // How far the page is scrolled across (columns) and down (lines), and how

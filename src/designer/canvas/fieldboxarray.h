@@ -40,7 +40,7 @@ private:
 };
 
 // The boxes' drawn sizes for CalcFieldTwips.
-class PicBoxSizes : public core::FieldBoxSizes {
+class PicBoxSizes : public model::FieldBoxSizes {
 public:
     explicit PicBoxSizes(const FieldBoxArray &boxes) : m_boxes(boxes) {}
     float boxWidth(int index) const override;

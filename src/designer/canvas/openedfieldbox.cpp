@@ -17,7 +17,7 @@ bool isPaletteIndex(std::int32_t index)
 
 // A colour index the palette does not have leaves the box in the
 // template's colour; the record keeps the index as read.
-void applyOpenedLook(BoxSurface &box, const core::clssFields &record)
+void applyOpenedLook(BoxSurface &box, const model::clssFields &record)
 {
     box.setFontBold(record.FontBold);
     box.setFontItalic(record.FontItalic);
@@ -32,7 +32,7 @@ void applyOpenedLook(BoxSurface &box, const core::clssFields &record)
 
 } // namespace
 
-FieldBox &makeOpenedFieldBox(FieldBoxArray &pic, const core::clssFields &record)
+FieldBox &makeOpenedFieldBox(FieldBoxArray &pic, const model::clssFields &record)
 {
     FieldBox &box = pic.exists(record.Index) ? pic.Item(record.Index) : pic.Load(record.Index);
     box.setTop(record.Top);

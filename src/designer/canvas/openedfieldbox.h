@@ -11,6 +11,6 @@ namespace designer {
 class FieldBoxArray;
 class FieldBox;
 
-FieldBox &makeOpenedFieldBox(FieldBoxArray &pic, const core::clssFields &record);
+FieldBox &makeOpenedFieldBox(FieldBoxArray &pic, const model::clssFields &record);
 
 } // namespace designer

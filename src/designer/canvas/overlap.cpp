@@ -30,10 +30,11 @@ bool sharesArea(const BoxRect &b, const BoxRect &o)
 
 } // namespace
 
-std::vector<BoxRect> otherBoxes(const core::collFields &fields, const FieldBoxArray &pic, int index)
+std::vector<BoxRect> otherBoxes(const model::collFields &fields, const FieldBoxArray &pic,
+                                int index)
 {
     std::vector<BoxRect> boxes;
-    for (const core::clssFields &r : fields) {
+    for (const model::clssFields &r : fields) {
         if (r.Index == index || !pic.exists(r.Index))
             continue;
         const FieldBox &o = pic.Item(r.Index);

@@ -31,7 +31,7 @@ struct PageAcross {
 
 // The boxes of the records in list order, leaving out those numbered `index`
 // and records whose box is not loaded (they have nothing to overlap).
-std::vector<BoxRect> otherBoxes(const core::collFields &fields, const FieldBoxArray &pic,
+std::vector<BoxRect> otherBoxes(const model::collFields &fields, const FieldBoxArray &pic,
                                 int index);
 
 // Moves B past every box it shares area with (boxes that only touch share

@@ -6,7 +6,7 @@
 
 namespace designer {
 
-int firstPositionOfCode(const core::collFields &fields, int code)
+int firstPositionOfCode(const model::collFields &fields, int code)
 {
     for (int p = 1; p <= fields.Count(); ++p)
         if (fields.Item(p).Code == code)
@@ -20,23 +20,23 @@ BoxGeometry placeNewBox(const std::optional<BoxGeometry> &after, float width, fl
     BoxGeometry box{1, 0, width, height};
     if (after) {
         box.top = after->top;
-        box.left = after->left + after->width + core::GridScaleX;
+        box.left = after->left + after->width + model::GridScaleX;
     }
     const float firstColumn = -float(canvas.hScrollValue);
     if (box.left + canvas.hScrollValue < 0)
         box.left = firstColumn;
     if (box.left + width + canvas.hScrollValue > canvas.scaleWidth + canvas.hScrollMax) {
-        box.top += core::GridScaleY;
+        box.top += model::GridScaleY;
         box.left = firstColumn;
     }
     return box;
 }
 
-core::clssFields newDataFieldRecord(const core::collFields &fields, std::int16_t code,
-                                    const QString &text, std::int16_t length, const QString &mask,
-                                    std::int16_t boxNumber, float pageLeft, float pageTop)
+model::clssFields newDataFieldRecord(const model::collFields &fields, std::int16_t code,
+                                     const QString &text, std::int16_t length, const QString &mask,
+                                     std::int16_t boxNumber, float pageLeft, float pageTop)
 {
-    core::clssFields f;
+    model::clssFields f;
     f.Key = QStringLiteral(" %1").arg(fields.Count() + 1);
     f.Code = code;
     f.Text = text;

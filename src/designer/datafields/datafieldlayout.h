@@ -10,7 +10,7 @@
 namespace designer {
 
 // The first position whose record carries the code; 0 when none does.
-int firstPositionOfCode(const core::collFields &fields, int code);
+int firstPositionOfCode(const model::collFields &fields, int code);
 
 // A box's place and size in canvas window units (cells).
 struct BoxGeometry {
@@ -32,8 +32,8 @@ BoxGeometry placeNewBox(const std::optional<BoxGeometry> &after, float width, fl
                         const CanvasSpan &canvas);
 
 // The record of a newly inserted field; its twip extents are left at 0.
-core::clssFields newDataFieldRecord(const core::collFields &fields, std::int16_t code,
-                                    const QString &text, std::int16_t length, const QString &mask,
-                                    std::int16_t boxNumber, float pageLeft, float pageTop);
+model::clssFields newDataFieldRecord(const model::collFields &fields, std::int16_t code,
+                                     const QString &text, std::int16_t length, const QString &mask,
+                                     std::int16_t boxNumber, float pageLeft, float pageTop);
 
 } // namespace designer

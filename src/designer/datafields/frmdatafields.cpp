@@ -212,7 +212,7 @@ void frmDataFields::removeField(int position)
 
 void frmDataFields::insertField(std::int16_t code)
 {
-    core::collFields &fields = m_layout.ReportFields;
+    model::collFields &fields = m_layout.ReportFields;
     FieldBoxArray &pic = m_designer.Pic();
     // A box still loaded without a record keeps its number.
     const std::int16_t n =
@@ -250,7 +250,7 @@ void frmDataFields::insertField(std::int16_t code)
     box.setForeColor(paletteColour(0));
     box.setBackColor(paletteColour(15));
     const float width = wholeCells(box.TextWidth(QString(length, QLatin1Char('X'))));
-    const float height = box.TextHeight(QStringLiteral("X")) > core::GridScaleX ? 2 : 1;
+    const float height = box.TextHeight(QStringLiteral("X")) > model::GridScaleX ? 2 : 1;
 
     std::optional<BoxGeometry> after;
     if (fields.Count() > 0) {
@@ -271,7 +271,7 @@ void frmDataFields::insertField(std::int16_t code)
     box.Print(text);
     fields.Add(newDataFieldRecord(fields, code, text, length, mask, n, pageLeft, pageTop));
     try {
-        core::CalcFieldTwips(fields.Item(fields.Count()), m_designer.boxSizes());
+        model::CalcFieldTwips(fields.Item(fields.Count()), m_designer.boxSizes());
     } catch (const rt::RuntimeError &) {
         // Extents beyond the twip range: the report run computes them again.
     }
@@ -287,13 +287,13 @@ void frmDataFields::DoneCmd_Click()
     close();
 }
 
-void resolveNewBoxOverlap(CanvasView &designer, const core::collFields &fields, FieldBox &box)
+void resolveNewBoxOverlap(CanvasView &designer, const model::collFields &fields, FieldBox &box)
 {
     // The box has no record yet, so it meets only the boxes already placed.
     const std::vector<BoxRect> others = otherBoxes(fields, designer.Pic(), box.Index());
     const PageAcross page{designer.canvasScaleWidth() + float(designer.hScrollMax()),
-                          -float(designer.hScrollValue()), float(core::GridScaleX),
-                          float(core::GridScaleY)};
+                          -float(designer.hScrollValue()), float(model::GridScaleX),
+                          float(model::GridScaleY)};
     const BoxRect moved =
         resolveBoxOverlap({box.Left(), box.Top(), box.Width(), box.Height()}, others, page, [] {
             gui::MsgBox(QStringLiteral("Moving to next line"), gui::vbOKOnly);

@@ -67,6 +67,6 @@ private:
 void ShowDataFields(CanvasView &designer, model::Layout &layout);
 
 // Pushes a newly placed box clear of the boxes of the layout's records.
-void resolveNewBoxOverlap(CanvasView &designer, const core::collFields &fields, FieldBox &box);
+void resolveNewBoxOverlap(CanvasView &designer, const model::collFields &fields, FieldBox &box);
 
 } // namespace designer

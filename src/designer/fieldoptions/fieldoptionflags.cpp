@@ -2,7 +2,7 @@
 
 namespace designer {
 
-FieldOptionFlags readFieldOptions(const core::clssFields &field)
+FieldOptionFlags readFieldOptions(const model::clssFields &field)
 {
     FieldOptionFlags flags{};
     flags[SubTotalPrimaryBox] = field.SubTotalFlag1;
@@ -16,7 +16,7 @@ FieldOptionFlags readFieldOptions(const core::clssFields &field)
     return flags;
 }
 
-void writeFieldOptions(core::clssFields &field, const FieldOptionFlags &flags)
+void writeFieldOptions(model::clssFields &field, const FieldOptionFlags &flags)
 {
     field.SubTotalFlag1 = flags[SubTotalPrimaryBox];
     field.SubTotalFlag2 = flags[SubTotalSecondaryBox];
@@ -28,13 +28,13 @@ void writeFieldOptions(core::clssFields &field, const FieldOptionFlags &flags)
     field.SuppressDetails = flags[HideFieldBox];
 }
 
-SortLevelsHeld sortLevelsHeldByOthers(const core::collFields &fields, int position)
+SortLevelsHeld sortLevelsHeldByOthers(const model::collFields &fields, int position)
 {
     SortLevelsHeld held;
     for (int i = 1; i <= fields.Count(); ++i) {
         if (i == position)
             continue;
-        const core::clssFields &other = fields.Item(i);
+        const model::clssFields &other = fields.Item(i);
         held.primary = held.primary || other.PrimarySort;
         held.secondary = held.secondary || other.SecondarySort;
         held.third = held.third || other.TriarySort;

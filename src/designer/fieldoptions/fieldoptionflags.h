@@ -24,8 +24,8 @@ enum FieldOptionBox : int {
     HideFieldBox = 7,
 };
 
-FieldOptionFlags readFieldOptions(const core::clssFields &field);
-void writeFieldOptions(core::clssFields &field, const FieldOptionFlags &flags);
+FieldOptionFlags readFieldOptions(const model::clssFields &field);
+void writeFieldOptions(model::clssFields &field, const FieldOptionFlags &flags);
 
 struct SortLevelsHeld {
     bool primary = false;
@@ -36,6 +36,6 @@ struct SortLevelsHeld {
 
 // The sort levels that a record other than the one at `position` holds,
 // whatever kind of field that record is.
-SortLevelsHeld sortLevelsHeldByOthers(const core::collFields &fields, int position);
+SortLevelsHeld sortLevelsHeldByOthers(const model::collFields &fields, int position);
 
 } // namespace designer

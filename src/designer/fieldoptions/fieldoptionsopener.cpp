@@ -10,7 +10,7 @@ FieldOptionsOpener &fieldOptionsOpener()
     return opener;
 }
 
-void openFieldOptions(QWidget *owner, core::collFields &fields, int CurrentFieldNo)
+void openFieldOptions(QWidget *owner, model::collFields &fields, int CurrentFieldNo)
 {
     if (const FieldOptionsOpener &opener = fieldOptionsOpener())
         opener(owner, fields, CurrentFieldNo);

@@ -11,10 +11,10 @@ class QWidget;
 namespace designer {
 
 using FieldOptionsOpener =
-    std::function<void(QWidget *owner, core::collFields &fields, int CurrentFieldNo)>;
+    std::function<void(QWidget *owner, model::collFields &fields, int CurrentFieldNo)>;
 
 // Empty: the program's own dialog.
 FieldOptionsOpener &fieldOptionsOpener();
-void openFieldOptions(QWidget *owner, core::collFields &fields, int CurrentFieldNo);
+void openFieldOptions(QWidget *owner, model::collFields &fields, int CurrentFieldNo);
 
 } // namespace designer

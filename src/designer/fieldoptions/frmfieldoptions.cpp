@@ -44,7 +44,7 @@ constexpr int frameRows[3] = {3, 3, 2};
 
 } // namespace
 
-frmFieldOptions::frmFieldOptions(core::collFields &fields, int CurrentFieldNo, QWidget *parent)
+frmFieldOptions::frmFieldOptions(model::collFields &fields, int CurrentFieldNo, QWidget *parent)
     : QDialog(parent), m_fields(fields), m_fieldNo(CurrentFieldNo)
 {
     setObjectName(QStringLiteral("frmFieldOptions"));
@@ -110,7 +110,7 @@ void frmFieldOptions::DoneCmd_Click()
     accept();
 }
 
-void ShowFieldOptions(QWidget *owner, core::collFields &fields, int CurrentFieldNo)
+void ShowFieldOptions(QWidget *owner, model::collFields &fields, int CurrentFieldNo)
 {
     // The designer sets the position from the box that was pressed; one that
     // names no record would otherwise end the program from inside a mouse

@@ -18,7 +18,7 @@ class frmFieldOptions : public QDialog {
 public:
     // Loads the dialog (Form_Load) over the record at CurrentFieldNo, which
     // must name a position of fields; both must outlive the dialog.
-    frmFieldOptions(core::collFields &fields, int CurrentFieldNo, QWidget *parent = nullptr);
+    frmFieldOptions(model::collFields &fields, int CurrentFieldNo, QWidget *parent = nullptr);
 
     std::array<QCheckBox *, 8> Chk{};
     std::array<QFrame *, 3> F{};
@@ -30,14 +30,14 @@ public slots:
 
 private:
     void buildControls();
-    core::clssFields &currentField() { return m_fields.Item(m_fieldNo); }
+    model::clssFields &currentField() { return m_fields.Item(m_fieldNo); }
 
-    core::collFields &m_fields;
+    model::collFields &m_fields;
     int m_fieldNo;
 };
 
 // Shows the options of the field at CurrentFieldNo modally and returns once
 // the dialog is closed. A position that names no field shows nothing.
-void ShowFieldOptions(QWidget *owner, core::collFields &fields, int CurrentFieldNo);
+void ShowFieldOptions(QWidget *owner, model::collFields &fields, int CurrentFieldNo);
 
 } // namespace designer

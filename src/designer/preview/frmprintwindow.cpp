@@ -116,7 +116,7 @@ void frmPrintWindow::setFileName(const QString &fileName)
 
 QString frmPrintWindow::previewFileName()
 {
-    return core::AppPath + QStringLiteral("DISPLY") + QString::number(core::DisplayFileNumber) +
+    return model::AppPath + QStringLiteral("DISPLY") + QString::number(model::DisplayFileNumber) +
            QStringLiteral(".RTF");
 }
 
@@ -237,7 +237,7 @@ void frmPrintWindow::Toolbar1_ButtonClick()
 {
     // The whole report is printed, also the pages not read yet.
     readToEnd();
-    const QString pdf = gui::preparePrintTarget(core::AppPath + QStringLiteral("REPORT.PDF"));
+    const QString pdf = gui::preparePrintTarget(model::AppPath + QStringLiteral("REPORT.PDF"));
     gui::PrinterPage &page = gui::printerPage();
     bool printed = false;
     try {

@@ -15,7 +15,7 @@ class PrinterPageSurface : public report::PrintSurface {
 public:
     QString prepareTarget() override
     {
-        return gui::preparePrintTarget(core::AppPath + QStringLiteral("REPORT.PDF"));
+        return gui::preparePrintTarget(model::AppPath + QStringLiteral("REPORT.PDF"));
     }
     void setOrientation(int orientation) override { gui::printer().setOrientation(orientation); }
     void setPaperSize(int code) override { gui::printer().setPaperSize(code); }

@@ -42,7 +42,7 @@ BoxRect rectOf(const FieldBox &box)
 
 } // namespace
 
-frmTextFields::frmTextFields(CanvasView &designer, core::collFields &fields, QWidget *parent)
+frmTextFields::frmTextFields(CanvasView &designer, model::collFields &fields, QWidget *parent)
     : QDialog(parent ? parent : &designer.viewOwner()), m_designer(designer), m_fields(fields)
 {
     setObjectName(QStringLiteral("frmTextFields"));
@@ -133,7 +133,7 @@ void frmTextFields::FillTextList()
 {
     List1->hide();
     List1->clear();
-    for (const core::clssFields &item : m_textItems)
+    for (const model::clssFields &item : m_textItems)
         List1->addItem(item.Text);
     List1->setCurrentRow(-1);
     List1->show();
@@ -184,7 +184,7 @@ void frmTextFields::EditCmd_Click()
     const int p = selectedPosition();
     if (p == 0)
         return;
-    const core::clssFields &item = m_textItems.Item(p);
+    const model::clssFields &item = m_textItems.Item(p);
     m_editMode = Changing;
     Text->setText(editableText(item));
     Opt[textKindOf(item) == TextKind::PageHeading ? 0 : 1]->setChecked(true);
@@ -219,7 +219,7 @@ void frmTextFields::AddCmd_Click()
 
 void frmTextFields::addNewText(const QString &text, TextKind kind)
 {
-    const core::collFields &fields = m_fields;
+    const model::collFields &fields = m_fields;
     FieldBoxArray &pic = m_designer.Pic();
     const std::int16_t n =
         newTextBoxNumber(m_textItems, fields, [&pic](int number) { return pic.exists(number); });
@@ -236,7 +236,7 @@ void frmTextFields::addNewText(const QString &text, TextKind kind)
 
     // The last record in list order, not the rightmost or lowest box.
     std::optional<BoxRect> reference;
-    const core::collFields &last = fields.Count() > 0 ? fields : m_textItems;
+    const model::collFields &last = fields.Count() > 0 ? fields : m_textItems;
     if (last.Count() > 0 && pic.exists(last.Item(last.Count()).Index))
         reference = rectOf(pic.Item(last.Item(last.Count()).Index));
 
@@ -263,7 +263,7 @@ void frmTextFields::addNewText(const QString &text, TextKind kind)
 
 void frmTextFields::changeTextAt(int position, const QString &text, TextKind kind)
 {
-    core::clssFields &item = m_textItems.Item(position);
+    model::clssFields &item = m_textItems.Item(position);
     changeText(item, text, kind);
     // A text whose box is gone keeps its changed record all the same.
     if (!m_designer.Pic().exists(item.Index))
@@ -300,7 +300,7 @@ void frmTextFields::done(int result)
     SaveTextItems();
 }
 
-void ShowTextFields(CanvasView &designer, core::collFields &fields)
+void ShowTextFields(CanvasView &designer, model::collFields &fields)
 {
     frmTextFields dialog(designer, fields);
     dialog.exec();

@@ -25,7 +25,7 @@ class frmTextFields : public QDialog {
 public:
     // Loads the dialog (Form_Load) over the designer's canvas and the fields
     // of the layout it shows.
-    frmTextFields(CanvasView &designer, core::collFields &fields, QWidget *parent = nullptr);
+    frmTextFields(CanvasView &designer, model::collFields &fields, QWidget *parent = nullptr);
 
     enum Mode : int { Entering = 0, Changing = 2 };
 
@@ -41,7 +41,7 @@ public:
     QPushButton *AddCmd;
     QPushButton *XitCmd;
 
-    const core::collFields &TextItems() const { return m_textItems; }
+    const model::collFields &TextItems() const { return m_textItems; }
     int EditMode() const { return m_editMode; }
 
 public slots:
@@ -72,13 +72,13 @@ private:
     void changeTextAt(int position, const QString &text, TextKind kind);
 
     CanvasView &m_designer;
-    core::collFields &m_fields;
-    core::collFields m_textItems;
+    model::collFields &m_fields;
+    model::collFields m_textItems;
     int m_editMode = Entering;
     bool m_activated = false; // once per showing: a message box must not reload the copy
 };
 
 // Shows the dialog modally over the designer and returns once it is closed.
-void ShowTextFields(CanvasView &designer, core::collFields &fields);
+void ShowTextFields(CanvasView &designer, model::collFields &fields);
 
 } // namespace designer

@@ -2,7 +2,7 @@
 
 namespace designer {
 
-bool isTextRecord(const core::clssFields &record)
+bool isTextRecord(const model::clssFields &record)
 {
     return record.Code < 1;
 }
@@ -17,35 +17,35 @@ std::int32_t textForeColour(TextKind kind)
     return kind == TextKind::PageHeading ? 1 : 5;
 }
 
-TextKind textKindOf(const core::clssFields &record)
+TextKind textKindOf(const model::clssFields &record)
 {
     return record.Code == PageHeadingTextCode ? TextKind::PageHeading : TextKind::Normal;
 }
 
-core::collFields copyTextRecords(const core::collFields &fields)
+model::collFields copyTextRecords(const model::collFields &fields)
 {
-    core::collFields texts;
-    for (const core::clssFields &record : fields)
+    model::collFields texts;
+    for (const model::clssFields &record : fields)
         if (isTextRecord(record))
             texts.Add(record);
     return texts;
 }
 
-void writeTextsBack(core::collFields &fields, const core::collFields &texts)
+void writeTextsBack(model::collFields &fields, const model::collFields &texts)
 {
     for (int i = fields.Count(); i >= 1; --i)
         if (isTextRecord(fields.Item(i)))
             fields.Remove(i);
-    for (const core::clssFields &text : texts)
+    for (const model::clssFields &text : texts)
         fields.Add(text);
 }
 
-QString editableText(const core::clssFields &record)
+QString editableText(const model::clssFields &record)
 {
     return record.Text.left(qMax<int>(0, record.Length));
 }
 
-void changeText(core::clssFields &record, const QString &text, TextKind kind)
+void changeText(model::clssFields &record, const QString &text, TextKind kind)
 {
     record.Text = text;
     record.FontForeColor = textForeColour(kind);
@@ -53,10 +53,10 @@ void changeText(core::clssFields &record, const QString &text, TextKind kind)
     record.Code = textCode(kind);
 }
 
-core::clssFields newTextRecord(int fieldCount, const QString &text, TextKind kind,
-                               std::int16_t boxNumber, float pageLeft, float pageTop)
+model::clssFields newTextRecord(int fieldCount, const QString &text, TextKind kind,
+                                std::int16_t boxNumber, float pageLeft, float pageTop)
 {
-    core::clssFields f;
+    model::clssFields f;
     f.Key = QStringLiteral(" %1").arg(fieldCount + 1);
     f.Code = textCode(kind);
     f.Text = text;

@@ -10,14 +10,14 @@ namespace designer {
 
 PageAcross TextCanvas::across() const
 {
-    return {pageWidth(), -float(hScrollValue), float(core::GridScaleX), float(core::GridScaleY)};
+    return {pageWidth(), -float(hScrollValue), float(model::GridScaleX), float(model::GridScaleY)};
 }
 
-std::int16_t newTextBoxNumber(const core::collFields &texts, const core::collFields &fields,
+std::int16_t newTextBoxNumber(const model::collFields &texts, const model::collFields &fields,
                               const std::function<bool(int)> &taken)
 {
     return lowestFreeBoxNumber(fields, [&](int n) {
-        for (const core::clssFields &t : texts)
+        for (const model::clssFields &t : texts)
             if (t.Index == n)
                 return true;
         return taken && taken(n);
@@ -51,7 +51,7 @@ BoxRect placeNewText(const std::optional<BoxRect> &reference, float width, float
         b.left = reference->right() + 1;
     }
     if (b.left + b.width + float(canvas.hScrollValue) > canvas.pageWidth()) {
-        b.top += float(core::GridScaleY);
+        b.top += float(model::GridScaleY);
         b.left = firstColumn;
     }
     if (b.top < 0)

@@ -26,7 +26,7 @@ struct TextCanvas {
 // The lowest box number from 1 that neither list's records use and that
 // `taken` (when given) does not refuse, so a box still loaded without a
 // record is never loaded twice.
-std::int16_t newTextBoxNumber(const core::collFields &texts, const core::collFields &fields,
+std::int16_t newTextBoxNumber(const model::collFields &texts, const model::collFields &fields,
                               const std::function<bool(int)> &taken = {});
 
 // Width from the measures of as many capital Xs as the text has characters

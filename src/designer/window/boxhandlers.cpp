@@ -45,7 +45,7 @@ void frmCustomReport::wireFieldBoxes()
     connect(VScroll1, &QScrollBar::valueChanged, this, &frmCustomReport::VScroll1_Change);
 }
 
-void frmCustomReport::mirrorToolbars(const core::clssFields &field)
+void frmCustomReport::mirrorToolbars(const model::clssFields &field)
 {
     // Only the chosen alignment button is set; the group releases the others.
     setButtonValue(*Toolbar2, alignmentButton(field.FontAllignment), true);
@@ -62,7 +62,7 @@ void frmCustomReport::Pic_MouseDown(std::int16_t Index, std::int16_t Button, std
     const std::int32_t position = fieldPositionOfBox(layout().ReportFields, Index);
     if (position == 0)
         return;
-    const core::clssFields &field = layout().ReportFields.Item(position);
+    const model::clssFields &field = layout().ReportFields.Item(position);
     mirrorToolbars(field);
     const int pointer = gui::mousePointer();
     if (pointer == PointerMove) {
@@ -107,7 +107,8 @@ void frmCustomReport::Pic_MouseUp(std::int16_t Index, std::int16_t Button, std::
     box.setWidth(resizedWidth(X, box.Width()));
     m_state.SelectedBox = Index;
     if (const std::int32_t position = fieldPositionOfBox(layout().ReportFields, Index))
-        layout().ReportFields.Item(position).Length = lengthForWidth(box.Width(), core::GridScaleX);
+        layout().ReportFields.Item(position).Length =
+            lengthForWidth(box.Width(), model::GridScaleX);
 }
 
 void frmCustomReport::Picture2_DragDrop(FieldBox &Source, float X, float Y)
@@ -126,12 +127,12 @@ void frmCustomReport::Pic_DragDrop(std::int16_t Index, FieldBox &Source, float X
 void frmCustomReport::dropBox(FieldBox &source, float x, float y)
 {
     const BoxPlace place =
-        dropPlace(x, y, m_state.GrabX, m_state.GrabY, core::GridScaleX, core::GridScaleY);
+        dropPlace(x, y, m_state.GrabX, m_state.GrabY, model::GridScaleX, model::GridScaleY);
     source.Move(place.left, place.top, source.Width(), source.Height());
     m_state.SelectedBox = std::int16_t(source.Index());
     if (const std::int32_t position = fieldPositionOfBox(layout().ReportFields, source.Index())) {
         const BoxPlace page = pagePlace(place, HScroll1->value(), VScroll1->value());
-        core::clssFields &field = layout().ReportFields.Item(position);
+        model::clssFields &field = layout().ReportFields.Item(position);
         field.Left = page.left;
         field.Top = page.top;
     }
@@ -172,8 +173,8 @@ void frmCustomReport::ResolveBoxOverlap(std::int16_t &k)
     PageAcross page;
     page.limit = Picture2->ScaleWidth() + float(HScroll1->maximum());
     page.firstColumn = -float(HScroll1->value());
-    page.gapX = core::GridScaleX;
-    page.stepY = core::GridScaleY;
+    page.gapX = model::GridScaleX;
+    page.stepY = model::GridScaleY;
     const BoxRect moved = resolveBoxOverlap({b.Left(), b.Top(), b.Width(), b.Height()},
                                             otherBoxes(layout().ReportFields, Pic(), k), page);
     b.Move(moved.left, moved.top, b.Width(), b.Height());

@@ -31,7 +31,7 @@ constexpr int TwipsScale = 1;
 
 } // namespace
 
-double DesignerRunHost::textWidth(const core::clssFields &field, const QString &text)
+double DesignerRunHost::textWidth(const model::clssFields &field, const QString &text)
 {
     FieldBox &box = m_window.Pic()(field.Index);
     // Measured in twips, then the box goes back to the cells the designer
@@ -94,7 +94,7 @@ void DesignerRunHost::message(const QString &text)
     gui::MsgBox(text);
 }
 
-const core::FieldBoxSizes *DesignerRunHost::boxSizes()
+const model::FieldBoxSizes *DesignerRunHost::boxSizes()
 {
     return &m_window.boxSizes();
 }

@@ -16,9 +16,9 @@ class DesignerRunHost : public report::RunHost {
 public:
     explicit DesignerRunHost(frmCustomReport &window) : m_window(window) {}
 
-    double textWidth(const core::clssFields &field, const QString &text) override;
+    double textWidth(const model::clssFields &field, const QString &text) override;
     double pageWidthCells() override;
-    const core::FieldBoxSizes *boxSizes() override;
+    const model::FieldBoxSizes *boxSizes() override;
     void showProgress(bool visible) override;
     void setProgressMax(long max) override;
     void setProgressValue(long value) override;

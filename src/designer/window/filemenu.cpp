@@ -122,8 +122,8 @@ void frmCustomReport::OpenReportLayout(const QString &FileName)
     }
     // The whole file is read before the designer is emptied, so a file that
     // cannot be read, or a damaged one the user does not want, costs nothing.
-    core::ReportOptionsRecord cleared = layout().ReportOptions;
-    model::resetLayoutOptions(cleared, core::AppPath);
+    model::ReportOptionsRecord cleared = layout().ReportOptions;
+    model::resetLayoutOptions(cleared, model::AppPath);
     model::LayoutContents contents;
     try {
         contents = model::readLayoutFile(FileName, cleared);
@@ -140,7 +140,7 @@ void frmCustomReport::OpenReportLayout(const QString &FileName)
     NewReportLayout();
     m_state.LayoutFileName = FileName;
     model::applyLayout(layout(), contents);
-    for (const core::clssFields &field : layout().ReportFields)
+    for (const model::clssFields &field : layout().ReportFields)
         makeOpenedFieldBox(Pic(), field);
     if (contents.orientationButton == 1)
         Toolbar4->setPressed(QStringLiteral("Landscape"), true);
@@ -148,7 +148,7 @@ void frmCustomReport::OpenReportLayout(const QString &FileName)
         Toolbar4->setPressed(QStringLiteral("Portrait"), true);
     // Once per options line, each with the page and the database it names;
     // the last one leaves the options the file ends with.
-    for (const core::ReportOptionsRecord &options : contents.optionsByLine) {
+    for (const model::ReportOptionsRecord &options : contents.optionsByLine) {
         layout().ReportOptions = options;
         SizeCanvasToPage();
         CheckDatabaseforReportData();

@@ -67,7 +67,7 @@ frmCustomReport::~frmCustomReport()
     delete m_boxMouse;
 }
 
-const core::FieldBoxSizes &frmCustomReport::boxSizes() const
+const model::FieldBoxSizes &frmCustomReport::boxSizes() const
 {
     return *m_boxSizes;
 }

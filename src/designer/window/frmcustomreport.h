@@ -76,7 +76,7 @@ public:
     model::Layout &layout() const;
     FieldBoxArray &Pic() const override { return *m_pic; }
     // The boxes' sizes in cells, for CalcFieldTwips.
-    const core::FieldBoxSizes &boxSizes() const override;
+    const model::FieldBoxSizes &boxSizes() const override;
 
     // The canvas as the dialogs see it.
     QWidget &viewOwner() override { return *this; }
@@ -168,7 +168,7 @@ private:
     void wireStyleControls();
     void wireOptionsCommand();
     void wireFieldBoxes();
-    void mirrorToolbars(const core::clssFields &field);
+    void mirrorToolbars(const model::clssFields &field);
     void dropBox(FieldBox &source, float x, float y);
     void wireLayoutCommands();
     void wireReportRun();

@@ -23,7 +23,7 @@ void frmCustomReport::NewReportLayout()
     }
     layout().CurrentQuery.ClearAll();
     layout().ReportFields.ClearAll();
-    model::resetLayoutOptions(layout().ReportOptions, core::AppPath);
+    model::resetLayoutOptions(layout().ReportOptions, model::AppPath);
     HScroll1->setValue(0);
     HScroll1->setMaximum(0);
     VScroll1->setValue(0);

@@ -18,7 +18,7 @@ const QString noSelectionMessage =
 
 // The selected field's record and box, both present, or neither.
 struct Selected {
-    core::clssFields *record = nullptr;
+    model::clssFields *record = nullptr;
     BoxSurface *box = nullptr;
     explicit operator bool() const { return record && box; }
 };
@@ -127,7 +127,7 @@ void ApplyFontToSelectedBox(const StyleContext &context, const ChosenFont &font,
     const Selected s = selected(context);
     if (!s)
         return;
-    core::clssFields &record = *s.record;
+    model::clssFields &record = *s.record;
     BoxSurface &box = *s.box;
     record.FontName = rt::Trim(font.name);
     record.FontSize = shownSize(font.size);
@@ -186,7 +186,7 @@ void fontMenuCommand(const StyleContext &context, gui::CommonDialog &CM1,
     }
 }
 
-StyleButtons styleButtonsFor(const core::clssFields &record)
+StyleButtons styleButtonsFor(const model::clssFields &record)
 {
     StyleButtons b;
     b.alignmentKey = record.FontAllignment == u"L"   ? QStringLiteral("Left")

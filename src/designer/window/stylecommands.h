@@ -21,7 +21,7 @@ namespace designer {
 class BoxSurface;
 
 struct StyleContext {
-    core::collFields &fields;
+    model::collFields &fields;
     CustomReportState &state; // SelectedBox and ApplyingFont
     // The box of a number; null when it is not loaded.
     std::function<BoxSurface *(int index)> box;
@@ -77,6 +77,6 @@ struct StyleButtons {
     bool italic = false;
     bool underline = false;
 };
-StyleButtons styleButtonsFor(const core::clssFields &record);
+StyleButtons styleButtonsFor(const model::clssFields &record);
 
 } // namespace designer

@@ -22,7 +22,7 @@ constexpr int EdtFont = 2;
 
 // Runs a command over the layout's field list and this window's boxes.
 template <typename Command>
-void withStyleContext(core::collFields &fields, FieldBoxArray &pic, CustomReportState &state,
+void withStyleContext(model::collFields &fields, FieldBoxArray &pic, CustomReportState &state,
                       Command command)
 {
     PicSurfaces surfaces(pic);

@@ -40,10 +40,10 @@ void showStartForm()
 void frmCustomReport::Form_Load()
 {
     core::PositionForm(*this);
-    core::TwipsPerRow = 240;
-    core::GridScaleX = 1;
-    core::GridScaleY = 1;
-    core::TwipsPerColumn = 120;
+    model::TwipsPerRow = 240;
+    model::GridScaleX = 1;
+    model::GridScaleY = 1;
+    model::TwipsPerColumn = 120;
     m_state.Activated = 0;
     for (int i = 0; i < 16; ++i) {
         const rt::Rgb rgb = rt::qbColorRgb(i);
@@ -71,7 +71,7 @@ void frmCustomReport::pressOrientationFromPrinter()
 
 model::Layout &frmCustomReport::layout() const
 {
-    return core::CurrentLayout;
+    return model::CurrentLayout;
 }
 
 void frmCustomReport::Form_Activate()
@@ -82,9 +82,9 @@ void frmCustomReport::Form_Activate()
     m_state.Activated = 1;
     const QString folder = customReportServices().programFolder;
     if (folder.isEmpty())
-        core::InitGlobals();
+        model::InitGlobals();
     else
-        core::InitGlobals(folder);
+        model::InitGlobals(folder);
     layout().ReportFields.ClearAll();
     layout().CurrentQuery.ClearAll();
     NewReportLayout();

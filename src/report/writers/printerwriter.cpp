@@ -24,7 +24,7 @@ void PrinterWriter::open()
     // The fields first: a paper the printer refuses must not leave them
     // with the extents of another output.
     calcAllFieldTwips(m_run.fields, m_run.host.boxSizes());
-    for (core::clssFields &field : m_run.fields)
+    for (model::clssFields &field : m_run.fields)
         if (!m_printer.hasFont(field.FontName))
             field.FontName = DefaultFont;
     m_pdfFile = m_printer.prepareTarget();
@@ -34,7 +34,7 @@ void PrinterWriter::open()
         m_printer.setPaperSize(m_run.options.PaperSize);
 }
 
-void PrinterWriter::applyFont(const core::clssFields &field)
+void PrinterWriter::applyFont(const model::clssFields &field)
 {
     m_printer.setFontName(rt::UCase(rt::Trim(field.FontName)));
     m_printer.setFontSize(float(field.FontSize));
@@ -65,8 +65,8 @@ void PrinterWriter::newPageWithHeading(RunValues &v)
 QString PrinterWriter::textAfterPageBreak(int FieldNo, Section section, const QString &text,
                                           bool isNumber)
 {
-    core::collFields &fields = m_run.fields;
-    const core::clssFields &field = fields.Item(FieldNo);
+    model::collFields &fields = m_run.fields;
+    const model::clssFields &field = fields.Item(FieldNo);
     QString shown = text;
     if (section == Section::Normal) {
         if (field.SuppressDuplicate && field.ThisValue == field.LastValue)
@@ -80,7 +80,7 @@ QString PrinterWriter::textAfterPageBreak(int FieldNo, Section section, const QS
     return shown;
 }
 
-double PrinterWriter::horizontalPosition(const core::clssFields &field, const QString &text) const
+double PrinterWriter::horizontalPosition(const model::clssFields &field, const QString &text) const
 {
     const double w = m_printer.TextWidth(rt::Trim(text));
     if (field.FontAllignment == u"R")
@@ -93,7 +93,7 @@ double PrinterWriter::horizontalPosition(const core::clssFields &field, const QS
 void PrinterWriter::writeField(RunValues &v, int FieldNo, QString &, Section section,
                                const QString &text, bool isNumber)
 {
-    const core::clssFields &field = m_run.fields.Item(FieldNo);
+    const model::clssFields &field = m_run.fields.Item(FieldNo);
     const bool labels = m_run.isLabelReport();
     applyFont(field);
     m_printer.setCurrentY(v.LineHolder);

@@ -29,11 +29,11 @@ public:
     QString doneMessage() const override;
 
 private:
-    void applyFont(const core::clssFields &field);
+    void applyFont(const model::clssFields &field);
     bool pageFull(double linesLeft) const;
     void newPageWithHeading(RunValues &v);
     QString textAfterPageBreak(int FieldNo, Section section, const QString &text, bool isNumber);
-    double horizontalPosition(const core::clssFields &field, const QString &text) const;
+    double horizontalPosition(const model::clssFields &field, const QString &text) const;
 
     PrintSurface &m_printer;
     QString m_pdfFile; // where the pages go, empty for a system printer

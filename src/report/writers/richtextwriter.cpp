@@ -29,7 +29,7 @@ bool RichTextWriter::rowHasShownField(const RunValues &v, int FieldNo) const
 {
     const float top = m_run.fields.Item(FieldNo).Top;
     for (int i = v.HeadEnd + 1; i <= m_run.fields.Count(); ++i) {
-        const core::clssFields &field = m_run.fields.Item(i);
+        const model::clssFields &field = m_run.fields.Item(i);
         if (field.Top == top && isShown(field, v.boolJustDidAPageBreak))
             return true;
     }
@@ -39,8 +39,8 @@ bool RichTextWriter::rowHasShownField(const RunValues &v, int FieldNo) const
 void RichTextWriter::writeField(RunValues &v, int FieldNo, QString &OutLine, Section section,
                                 const QString &text, bool isNumber)
 {
-    const core::collFields &fields = m_run.fields;
-    const core::clssFields &field = fields.Item(FieldNo);
+    const model::collFields &fields = m_run.fields;
+    const model::clssFields &field = fields.Item(FieldNo);
     if (section == Section::Normal && !isShown(field, v.boolJustDidAPageBreak) &&
         !rowHasShownField(v, FieldNo))
         return;
@@ -48,7 +48,7 @@ void RichTextWriter::writeField(RunValues &v, int FieldNo, QString &OutLine, Sec
     writeRichTextField(
         file(), OutLine, fields, FieldNo, fitToField(text, field.Length, isNumber),
         m_preview ? QStringLiteral("D") : QStringLiteral("R"), m_run.options, m_run.fonts,
-        [&host](const core::clssFields &f, const QString &s) { return host.textWidth(f, s); });
+        [&host](const model::clssFields &f, const QString &s) { return host.textWidth(f, s); });
 }
 
 bool RichTextWriter::endRecordLine(QString &)
@@ -111,7 +111,7 @@ void RichTextWriter::labelSheetStart(RunValues &v)
 void RichTextWriter::labelMove(RunValues &v, LabelMove move)
 {
     const LabelSheet &sheet = m_run.labels;
-    const core::LabelGeometry &geometry = m_run.options.LabelGeometry;
+    const model::LabelGeometry &geometry = m_run.options.LabelGeometry;
     writeLine(RichTextLabelCellEnd);
     switch (move) {
     case LabelMove::NextCell:

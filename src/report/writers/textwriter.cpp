@@ -10,7 +10,7 @@ namespace report {
 void TextWriter::writeField(RunValues &, int FieldNo, QString &OutLine, Section,
                             const QString &text, bool isNumber)
 {
-    const core::clssFields &field = m_run.fields.Item(FieldNo);
+    const model::clssFields &field = m_run.fields.Item(FieldNo);
     const QString value = fitToField(rt::Trim(text), field.Length, isNumber);
     const int gap = ColumnGap(m_run.fields, FieldNo, m_run.host.pageWidthCells());
     OutLine.resize(OutLine.size() + gap, u' ');

@@ -13,9 +13,9 @@ using designer::ClearFirst;
 using designer::drawCaption;
 using designertest::FakeBoxSurface;
 
-core::clssFields field(const QString &text, int length, const QString &alignment = "L")
+model::clssFields field(const QString &text, int length, const QString &alignment = "L")
 {
-    core::clssFields f;
+    model::clssFields f;
     f.Text = text;
     f.Length = std::int16_t(length);
     f.FontAllignment = alignment;
@@ -42,7 +42,7 @@ TEST(PaletteColour, SixteenColoursInTheirOrderAndNoOthers)
 TEST(BoxAppearance, FontAndColoursComeFromTheRecord)
 {
     FakeBoxSurface box;
-    core::clssFields f = field("Name", 4);
+    model::clssFields f = field("Name", 4);
     f.FontName = QStringLiteral("  Courier New ");
     f.FontSize = 9.75;
     f.FontBold = f.FontUnderline = true;
@@ -95,9 +95,9 @@ TEST(BoxAppearance, HeightIsOneLineOfTheFontRoundedUpToWholeLines)
 
 // Two lines are measured by the grid scale, one line a cell as the window sets it.
 struct BoxFit : ::testing::Test {
-    BoxFit() { core::GridScaleX = 1; }
-    ~BoxFit() override { core::GridScaleX = saved; }
-    std::int16_t saved = core::GridScaleX;
+    BoxFit() { model::GridScaleX = 1; }
+    ~BoxFit() override { model::GridScaleX = saved; }
+    std::int16_t saved = model::GridScaleX;
 };
 
 TEST_F(BoxFit, ATallFontIsLoweredAPointAtATimeAndTheRecordKeepsIt)
@@ -116,7 +116,7 @@ TEST_F(BoxFit, ATallFontIsLoweredAPointAtATimeAndTheRecordKeepsIt)
         FakeBoxSurface box;
         box.lineHeight = c.linesPerPoint;
         box.fontSize = float(c.startSize);
-        core::clssFields f = field("Caption", 5);
+        model::clssFields f = field("Caption", 5);
         f.FontSize = c.startSize;
         designer::fitFontToTwoLines(box, f);
         EXPECT_DOUBLE_EQ(f.FontSize, c.fittedSize) << c.startSize;
@@ -141,7 +141,7 @@ TEST_P(Caption, StartsByTheAlignmentAndDrawsTheTrimmedText)
     const CaptionCase &c = GetParam();
     FakeBoxSurface box; // one column a character at 10 points
     box.width = c.boxWidth;
-    const core::clssFields f = field(c.text, c.length, c.alignment);
+    const model::clssFields f = field(c.text, c.length, c.alignment);
     EXPECT_FLOAT_EQ(captionStart(box, f), c.start);
     drawCaption(box, f);
     EXPECT_EQ(box.drawing(),
@@ -176,7 +176,7 @@ TEST(BoxAppearance, ANewBoxIsDressedSizedAndCaptionedWithoutBeingClearedOrFitted
 {
     FakeBoxSurface box;
     box.lineHeight = 0.3; // 3 lines at 10 points: opening keeps a tall font
-    core::clssFields f = field("  Total", 6, "R");
+    model::clssFields f = field("  Total", 6, "R");
     f.FontForeColor = 9;
     designer::dressNewBox(box, f);
     EXPECT_DOUBLE_EQ(f.FontSize, 10);

@@ -8,9 +8,9 @@ namespace {
 
 using namespace designer;
 
-core::clssFields record(std::int16_t index, std::int16_t code = 0)
+model::clssFields record(std::int16_t index, std::int16_t code = 0)
 {
-    core::clssFields f;
+    model::clssFields f;
     f.Index = index;
     f.Code = code;
     return f;
@@ -18,14 +18,14 @@ core::clssFields record(std::int16_t index, std::int16_t code = 0)
 
 TEST(BoxRecordLookup, FindsTheFirstRecordOfABoxAndNothingForAnUnknownBox)
 {
-    core::collFields fields;
+    model::collFields fields;
     fields.Add(record(4));
     fields.Add(record(7, 12));
     fields.Add(record(7, 13)); // the same box twice: the lower position wins
     EXPECT_EQ(fieldPositionOfBox(fields, 4), 1);
     EXPECT_EQ(fieldPositionOfBox(fields, 7), 2);
     EXPECT_EQ(fieldPositionOfBox(fields, 5), 0);
-    EXPECT_EQ(fieldPositionOfBox(core::collFields{}, 1), 0);
+    EXPECT_EQ(fieldPositionOfBox(model::collFields{}, 1), 0);
 }
 
 struct PointerCase {

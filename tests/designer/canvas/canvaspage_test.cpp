@@ -7,9 +7,9 @@ namespace {
 using designer::canvasForPage;
 using designer::CanvasSize;
 
-core::ReportOptionsRecord page(int paper, int orientation)
+model::ReportOptionsRecord page(int paper, int orientation)
 {
-    core::ReportOptionsRecord o;
+    model::ReportOptionsRecord o;
     o.PaperSize = std::int16_t(paper);
     o.PageOrientation = std::int16_t(orientation);
     return o;
@@ -73,7 +73,7 @@ TEST(CanvasPage, LabelsSizeTheCanvasToOneLabel)
         {2.5f, 3.3f, 30, 29.5f, 19, 18.75f, 0, 0},  // 19.8 lines stay below 20
     };
     for (const Case &c : cases) {
-        core::ReportOptionsRecord o = page(1, 0);
+        model::ReportOptionsRecord o = page(1, 0);
         o.IsLabelReport = true;
         o.LabelGeometry.LabelWidth = c.width;
         o.LabelGeometry.LabelHeight = c.height;
@@ -90,7 +90,7 @@ TEST(CanvasPage, LabelsSizeTheCanvasToOneLabel)
 
 TEST(CanvasPage, LabelSizesTheCanvasCannotTakeStayUsable)
 {
-    core::ReportOptionsRecord o;
+    model::ReportOptionsRecord o;
     o.IsLabelReport = true;
     o.LabelGeometry.LabelWidth = 0;
     o.LabelGeometry.LabelHeight = -2;

@@ -14,9 +14,9 @@ struct FakeBoxes : ScrolledBoxes {
     void setTop(int index, float top) override { at.at(index).second = top; }
 };
 
-core::clssFields record(std::int16_t index, float left, float top)
+model::clssFields record(std::int16_t index, float left, float top)
 {
-    core::clssFields f;
+    model::clssFields f;
     f.Index = index;
     f.Left = left;
     f.Top = top;
@@ -25,7 +25,7 @@ core::clssFields record(std::int16_t index, float left, float top)
 
 class CanvasScroll : public ::testing::Test {
 protected:
-    core::collFields fields;
+    model::collFields fields;
     FakeBoxes boxes;
 };
 

@@ -82,25 +82,25 @@ TEST_F(Boxes, DuplicateAndMissingElementsAreErrors)
 
 TEST_F(Boxes, BoxSizesFeedTheTwipExtents)
 {
-    core::GridScaleX = 1;
-    core::GridScaleY = 1;
-    core::TwipsPerColumn = 120;
-    core::TwipsPerRow = 240;
+    model::GridScaleX = 1;
+    model::GridScaleY = 1;
+    model::TwipsPerColumn = 120;
+    model::TwipsPerRow = 240;
     designer::FieldBox &box = Pic.Load(2);
     box.Move(4, 2, 10, 1);
     const designer::PicBoxSizes sizes(Pic);
-    core::clssFields field;
+    model::clssFields field;
     field.Index = 2;
     field.Left = 4;
     field.Top = 2;
-    core::CalcFieldTwips(field, sizes);
+    model::CalcFieldTwips(field, sizes);
     EXPECT_EQ(field.TwipStart, 480);
     EXPECT_EQ(field.TwipEnd, 1680);
     EXPECT_EQ(field.TwipTop, 480);
     EXPECT_EQ(field.TwipBottom, 720);
 
     field.Index = 5; // no such box
-    EXPECT_EQ(errorOf([&] { core::CalcFieldTwips(field, sizes); }), designer::ErrNoSuchElement);
+    EXPECT_EQ(errorOf([&] { model::CalcFieldTwips(field, sizes); }), designer::ErrNoSuchElement);
 }
 
 TEST_F(Boxes, BoxesStandInTheCanvasScale)

@@ -9,11 +9,11 @@
 
 namespace {
 
-core::collFields withBoxes(std::initializer_list<std::pair<int, int>> codesAndBoxes)
+model::collFields withBoxes(std::initializer_list<std::pair<int, int>> codesAndBoxes)
 {
-    core::collFields fields;
+    model::collFields fields;
     for (auto [code, box] : codesAndBoxes) {
-        core::clssFields f;
+        model::clssFields f;
         f.Code = std::int16_t(code);
         f.Index = std::int16_t(box);
         fields.Add(f);
@@ -32,9 +32,9 @@ TEST(DataFieldLayout, LowestFreeBoxNumber)
         {{4, 1, 3, 2}, 5}, {{0, -1, 1}, 2},
     };
     for (const auto &c : cases) {
-        core::collFields fields;
+        model::collFields fields;
         for (int box : c.boxes) {
-            core::clssFields f;
+            model::clssFields f;
             f.Index = std::int16_t(box);
             fields.Add(f);
         }
@@ -44,14 +44,14 @@ TEST(DataFieldLayout, LowestFreeBoxNumber)
 
 TEST(DataFieldLayout, BoxesLoadedWithoutARecordAreNotReused)
 {
-    const core::collFields fields = withBoxes({{1, 1}, {2, 3}});
+    const model::collFields fields = withBoxes({{1, 1}, {2, 3}});
     const std::set<int> loaded = {1, 2, 3, 4};
     EXPECT_EQ(designer::lowestFreeBoxNumber(fields, [&](int n) { return loaded.count(n) > 0; }), 5);
 }
 
 TEST(DataFieldLayout, FirstPositionOfACode)
 {
-    const core::collFields fields = withBoxes({{0, 1}, {7, 2}, {9000, 3}, {7, 4}});
+    const model::collFields fields = withBoxes({{0, 1}, {7, 2}, {9000, 3}, {7, 4}});
     EXPECT_EQ(designer::firstPositionOfCode(fields, 7), 2);
     EXPECT_EQ(designer::firstPositionOfCode(fields, 9000), 3);
     EXPECT_EQ(designer::firstPositionOfCode(fields, 8), 0);
@@ -59,8 +59,8 @@ TEST(DataFieldLayout, FirstPositionOfACode)
 
 TEST(DataFieldLayout, PlacingANewBox)
 {
-    core::GridScaleX = 1;
-    core::GridScaleY = 1;
+    model::GridScaleX = 1;
+    model::GridScaleY = 1;
     using designer::BoxGeometry;
     const struct {
         const char *name;
@@ -121,11 +121,11 @@ TEST(DataFieldLayout, WholeCells)
 
 TEST(DataFieldLayout, NewRecordHoldsTheInsertionDefaults)
 {
-    const core::collFields fields = withBoxes({{1, 1}, {0, 2}, {2, 3}});
-    const core::clssFields f =
+    const model::collFields fields = withBoxes({{1, 1}, {0, 2}, {2, 3}});
+    const model::clssFields f =
         designer::newDataFieldRecord(fields, 9002, QStringLiteral("Date (mm/dd/yyyy)"), 10,
                                      QStringLiteral("mm/dd/yyyy"), 4, 11, 5);
-    core::clssFields expected;
+    model::clssFields expected;
     expected.Key = QStringLiteral(" 4");
     expected.Code = 9002;
     expected.Text = QStringLiteral("Date (mm/dd/yyyy)");

@@ -28,7 +28,7 @@ public:
         database = db::Database::create(path);
         if (withIndex)
             setup::createReportIndexTable(*database);
-        core::CurrentLayout.ReportOptions.DatabasePath[1] = path;
+        model::CurrentLayout.ReportOptions.DatabasePath[1] = path;
     }
 
     void add(const IndexRow &row)

@@ -29,8 +29,8 @@ protected:
         catalogue.add({"1", "'Account Table'", "' Account Number '", "7", "' '"});
         catalogue.add({"2", "'Account Table'", "'Budget'", "14", "'###,###,##0.00'"});
         catalogue.add({"3", "'Stock'", "'Price'", "NULL", "'#0.00'"});
-        core::GridScaleX = 1;
-        core::GridScaleY = 1;
+        model::GridScaleX = 1;
+        model::GridScaleY = 1;
     }
 
     // Selects the node and clicks it, as the user does.
@@ -41,21 +41,21 @@ protected:
     }
 
     // A record with its box loaded at a window position, as a layout holds it.
-    core::clssFields &place(frmCustomReport &w, std::int16_t code, std::int16_t box, float left,
-                            float top, float width, float height = 1)
+    model::clssFields &place(frmCustomReport &w, std::int16_t code, std::int16_t box, float left,
+                             float top, float width, float height = 1)
     {
         designer::FieldBox &pic = w.Pic().Load(box);
         pic.Move(left, top, width, height);
-        core::clssFields f;
+        model::clssFields f;
         f.Code = code;
         f.Index = box;
         f.Left = left + float(w.HScroll1->value());
         f.Top = top + float(w.VScroll1->value());
-        return core::CurrentLayout.ReportFields.Add(f);
+        return model::CurrentLayout.ReportFields.Add(f);
     }
 
-    core::collFields &fields() { return core::CurrentLayout.ReportFields; }
-    core::clssFields &last() { return fields().Item(fields().Count()); }
+    model::collFields &fields() { return model::CurrentLayout.ReportFields; }
+    model::clssFields &last() { return fields().Item(fields().Count()); }
 
     CatalogueDatabase catalogue;
 };
@@ -107,7 +107,7 @@ TEST_F(DataFieldsDialog, DatabaseWithoutItsCatalogueOffersTheSpecialFields)
 
 TEST_F(DataFieldsDialog, MissingDatabaseSaysSoAndCloses)
 {
-    core::CurrentLayout.ReportOptions.DatabasePath[1] =
+    model::CurrentLayout.ReportOptions.DatabasePath[1] =
         catalogue.dir.filePath(QStringLiteral("gone.mdb"));
     frmCustomReport w;
     frmDataFields dialog(w, w.layout());
@@ -132,7 +132,7 @@ TEST_F(DataFieldsDialog, FirstCatalogueFieldGoesToColumnOneWithItsRowsValues)
     dialog.Form_Activate();
     click(dialog, QStringLiteral("C1"));
     ASSERT_EQ(fields().Count(), 1);
-    const core::clssFields &f = fields().Item(1);
+    const model::clssFields &f = fields().Item(1);
     EXPECT_EQ(f.Key, QStringLiteral(" 1"));
     EXPECT_EQ(f.Code, 1);
     EXPECT_EQ(f.Text, QStringLiteral("Account Number"));
@@ -345,7 +345,7 @@ TEST_F(DataFieldsDialog, ClicksThatDoNothing)
     EXPECT_EQ(fields().Count(), 0);
     EXPECT_EQ(w.Pic().loadedCount(), 1);
     // A record without a box number.
-    core::clssFields numberless;
+    model::clssFields numberless;
     numberless.Code = 2;
     fields().Add(numberless);
     click(dialog, QStringLiteral("C2"));
@@ -377,7 +377,7 @@ TEST_F(DataFieldsDialog, BoxesAndRecordsOutOfStep)
     frmDataFields dialog(w, w.layout());
     dialog.Form_Activate();
     // A record whose box is gone is removed all the same.
-    core::clssFields orphan;
+    model::clssFields orphan;
     orphan.Code = 1;
     orphan.Index = 7;
     fields().Add(orphan);
@@ -395,7 +395,7 @@ TEST_F(DataFieldsDialog, InsertSaysSoWhenTheDatabaseIsGone)
     frmCustomReport w;
     frmDataFields dialog(w, w.layout());
     dialog.Form_Activate();
-    core::CurrentLayout.ReportOptions.DatabasePath[1] =
+    model::CurrentLayout.ReportOptions.DatabasePath[1] =
         catalogue.dir.filePath(QStringLiteral("gone.mdb"));
     click(dialog, QStringLiteral("C1"));
     EXPECT_EQ(fields().Count(), 0);

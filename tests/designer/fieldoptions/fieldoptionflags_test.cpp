@@ -10,33 +10,33 @@ using designer::SortLevelsHeld;
 TEST(FieldOptionFlags, EachBoxHoldsItsOwnFlag)
 {
     // One flag set at a time shows which box holds it.
-    bool core::clssFields::*members[8] = {
-        &core::clssFields::SubTotalFlag1,     &core::clssFields::GrandTotalFlag,
-        &core::clssFields::PrimarySort,       &core::clssFields::SecondarySort,
-        &core::clssFields::TriarySort,        &core::clssFields::SubTotalFlag2,
-        &core::clssFields::SuppressDuplicate, &core::clssFields::SuppressDetails,
+    bool model::clssFields::*members[8] = {
+        &model::clssFields::SubTotalFlag1,     &model::clssFields::GrandTotalFlag,
+        &model::clssFields::PrimarySort,       &model::clssFields::SecondarySort,
+        &model::clssFields::TriarySort,        &model::clssFields::SubTotalFlag2,
+        &model::clssFields::SuppressDuplicate, &model::clssFields::SuppressDetails,
     };
     for (int box = 0; box < 8; ++box) {
         SCOPED_TRACE(box);
-        core::clssFields field;
+        model::clssFields field;
         field.*members[box] = true;
         FieldOptionFlags expected{};
         expected[box] = true;
         EXPECT_EQ(designer::readFieldOptions(field), expected);
 
-        core::clssFields written;
+        model::clssFields written;
         written.Text = QStringLiteral("kept");
         designer::writeFieldOptions(written, expected);
-        core::clssFields wanted;
+        model::clssFields wanted;
         wanted.Text = QStringLiteral("kept");
         wanted.*members[box] = true;
         EXPECT_EQ(written, wanted);
     }
 }
 
-core::clssFields sorted(bool primary, bool secondary, bool third, std::int16_t code = 1)
+model::clssFields sorted(bool primary, bool secondary, bool third, std::int16_t code = 1)
 {
-    core::clssFields f;
+    model::clssFields f;
     f.Code = code;
     f.PrimarySort = primary;
     f.SecondarySort = secondary;
@@ -48,7 +48,7 @@ TEST(FieldOptionFlags, SortLevelsOfTheOtherFields)
 {
     const struct {
         const char *name;
-        std::vector<core::clssFields> fields;
+        std::vector<model::clssFields> fields;
         int position;
         SortLevelsHeld expected;
     } cases[] = {
@@ -76,7 +76,7 @@ TEST(FieldOptionFlags, SortLevelsOfTheOtherFields)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        core::collFields fields;
+        model::collFields fields;
         for (const auto &f : c.fields)
             fields.Add(f);
         EXPECT_EQ(designer::sortLevelsHeldByOthers(fields, c.position), c.expected);

@@ -15,10 +15,10 @@ using designer::frmFieldOptions;
 
 class FieldOptionsDialog : public ::testing::Test {
 protected:
-    core::clssFields &add(std::int16_t code, bool primary = false, bool secondary = false,
-                          bool third = false)
+    model::clssFields &add(std::int16_t code, bool primary = false, bool secondary = false,
+                           bool third = false)
     {
-        core::clssFields f;
+        model::clssFields f;
         f.Code = code;
         f.Index = std::int16_t(fields.Count() + 1);
         f.PrimarySort = primary;
@@ -26,9 +26,9 @@ protected:
         f.TriarySort = third;
         return fields.Add(f);
     }
-    core::clssFields &field(int position) { return fields.Item(position); }
+    model::clssFields &field(int position) { return fields.Item(position); }
 
-    core::collFields fields;
+    model::collFields fields;
 };
 
 TEST_F(FieldOptionsDialog, ShowsItsCaptionsInTheirFrames)
@@ -72,7 +72,7 @@ TEST_F(FieldOptionsDialog, ShowsItsCaptionsInTheirFrames)
 TEST_F(FieldOptionsDialog, OpensOnTheFieldsFlagsAndDoneWritesTheBoxes)
 {
     add(1);
-    core::clssFields &f = add(2);
+    model::clssFields &f = add(2);
     f.SubTotalFlag2 = true;
     f.SuppressDetails = true;
     f.TriarySort = true;
@@ -131,7 +131,7 @@ TEST_F(FieldOptionsDialog, LevelsHeldElsewhereOpenDisabledAndStayAsTheyWere)
 TEST_F(FieldOptionsDialog, ClosingOtherwiseWritesNothing)
 {
     add(3).GrandTotalFlag = true;
-    const core::clssFields before = field(1);
+    const model::clssFields before = field(1);
     frmFieldOptions dialog(fields, 1);
     dialog.Chk[1]->setChecked(false);
     dialog.Chk[7]->setChecked(true);

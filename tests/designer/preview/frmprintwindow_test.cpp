@@ -46,16 +46,16 @@ class PrintWindow : public ::testing::Test {
 protected:
     PrintWindow()
     {
-        core::AppPath = dir.path() + u'/';
-        core::DisplayFileNumber = 1;
+        model::AppPath = dir.path() + u'/';
+        model::DisplayFileNumber = 1;
         pdf = dir.filePath(QStringLiteral("preview.pdf"));
         gui::printerPage().setOutputFileName(pdf);
     }
     ~PrintWindow() override
     {
         gui::printerPage().setOutputFileName(QString());
-        core::AppPath = savedAppPath;
-        core::DisplayFileNumber = savedNumber;
+        model::AppPath = savedAppPath;
+        model::DisplayFileNumber = savedNumber;
     }
 
     QString preview() const { return dir.filePath(QStringLiteral("DISPLY1.RTF")); }
@@ -78,8 +78,8 @@ protected:
         return qobject_cast<QToolButton *>(window.Toolbar1->widgetForAction(window.printButton()));
     }
 
-    const QString savedAppPath = core::AppPath;
-    const std::int16_t savedNumber = core::DisplayFileNumber;
+    const QString savedAppPath = model::AppPath;
+    const std::int16_t savedNumber = model::DisplayFileNumber;
     QTemporaryDir dir;
     gui::ScopedMessages messages;
     QString pdf;

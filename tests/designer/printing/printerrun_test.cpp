@@ -61,14 +61,14 @@ public:
     {
         fields.Add(styledField(-1, QStringLiteral("Stock Report"), 0, 0, 12));
         fields.Add(styledField(9000, QStringLiteral("Page"), 0, 38, 3));
-        core::clssFields region = styledField(1, QStringLiteral("Region"), 2, 0, 6);
+        model::clssFields region = styledField(1, QStringLiteral("Region"), 2, 0, 6);
         region.PrimarySort = true;
         region.SuppressDuplicate = true;
         fields.Add(region);
-        core::clssFields item = styledField(2, QStringLiteral("Item"), 2, 8, 16);
+        model::clssFields item = styledField(2, QStringLiteral("Item"), 2, 8, 16);
         item.TriarySort = true;
         fields.Add(item);
-        core::clssFields quantity =
+        model::clssFields quantity =
             styledField(3, QStringLiteral("Quantity"), 2, 30, 8, QStringLiteral("R"));
         quantity.Mask = QStringLiteral("#,##0");
         quantity.SubTotalFlag1 = true;
@@ -126,7 +126,7 @@ TEST_F(PrinterRunTest, ListPrintsPageByPageWithTheHeadingOnEachPage)
 
 TEST_F(PrinterRunTest, LabelSheetsHoldSixLabelsEach)
 {
-    core::clssFields item = styledField(2, QStringLiteral("Item"), 0, 0, 20);
+    model::clssFields item = styledField(2, QStringLiteral("Item"), 0, 0, 20);
     item.PrimarySort = true;
     fields.Add(item);
     fields.Add(styledField(1, QStringLiteral("Region"), 1, 0, 10));
@@ -271,7 +271,7 @@ public:
 TEST_F(PrinterPageTest, ATotalLineOnANewPagePrintsItsTotal)
 {
     // The quantity first on its line, so that its total line starts with it.
-    core::clssFields &quantity = fields.Item(5);
+    model::clssFields &quantity = fields.Item(5);
     quantity.SuppressDuplicate = true;
     quantity.Left = 0;
     fields.Item(3).Left = 10;

@@ -13,7 +13,7 @@ namespace {
 TEST_F(ReportEngineTest, RichTextReportReadsBackWithItsPagesLinesAndFormatting)
 {
     options.PageBreakPrimary = 1;
-    for (core::clssFields &f : fields) {
+    for (model::clssFields &f : fields) {
         f.FontName = QStringLiteral("Arial");
         f.FontSize = 10;
         f.FontBackColor = 15;

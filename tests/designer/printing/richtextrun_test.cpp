@@ -18,9 +18,9 @@ using report::ReportEngine;
 
 namespace {
 
-core::clssFields labelField(int code, const QString &text, float top, int length, int box)
+model::clssFields labelField(int code, const QString &text, float top, int length, int box)
 {
-    core::clssFields f = testsupport::styledField(code, text, top, 0, length);
+    model::clssFields f = testsupport::styledField(code, text, top, 0, length);
     f.Index = std::int16_t(box);
     return f;
 }
@@ -37,7 +37,7 @@ public:
         run(QStringLiteral("CREATE TABLE People (Name TEXT(20), City TEXT(20))"));
         for (int i = 1; i <= 8; ++i)
             run(QStringLiteral("INSERT INTO People VALUES ('Name %1', 'City %1')").arg(i));
-        core::clssFields name = labelField(1, QStringLiteral("Name"), 0, 10, 1);
+        model::clssFields name = labelField(1, QStringLiteral("Name"), 0, 10, 1);
         name.PrimarySort = true;
         fields.Add(name);
         fields.Add(labelField(2, QStringLiteral("City"), 1, 10, 2));

@@ -28,17 +28,17 @@ class TextFieldsDialog : public designertest::DesignerFixture {
 protected:
     TextFieldsDialog()
     {
-        core::GridScaleX = 1;
-        core::GridScaleY = 1;
+        model::GridScaleX = 1;
+        model::GridScaleY = 1;
     }
 
     // A record with its box loaded at a canvas position, as a layout holds it.
-    core::clssFields &place(frmCustomReport &w, std::int16_t code, std::int16_t box,
-                            const QString &text, float left, float top, float width)
+    model::clssFields &place(frmCustomReport &w, std::int16_t code, std::int16_t box,
+                             const QString &text, float left, float top, float width)
     {
         designer::FieldBox &pic = w.Pic().Load(box);
         pic.Move(left, top, width, 1);
-        core::clssFields f;
+        model::clssFields f;
         f.Key = text;
         f.Code = code;
         f.Text = text;
@@ -47,7 +47,7 @@ protected:
         f.Left = left + float(w.HScroll1->value());
         f.Top = top + float(w.VScroll1->value());
         f.FontForeColor = code == -1 ? 1 : 5;
-        return core::CurrentLayout.ReportFields.Add(f);
+        return model::CurrentLayout.ReportFields.Add(f);
     }
 
     // "New", the text typed, the kind chosen, "Add".
@@ -77,17 +77,17 @@ protected:
         return out;
     }
 
-    static QStringList texts(const core::collFields &list)
+    static QStringList texts(const model::collFields &list)
     {
         QStringList out;
-        for (const core::clssFields &f : list)
+        for (const model::clssFields &f : list)
             out << f.Text;
         return out;
     }
 
-    core::collFields &fields() { return core::CurrentLayout.ReportFields; }
+    model::collFields &fields() { return model::CurrentLayout.ReportFields; }
     // The working copy's last item: the text added last.
-    static const core::clssFields &newest(frmTextFields &dialog)
+    static const model::clssFields &newest(frmTextFields &dialog)
     {
         return dialog.TextItems().Item(dialog.TextItems().Count());
     }
@@ -182,7 +182,7 @@ TEST_F(TextFieldsDialog, ANewTextGetsItsBoxAndRecordInTheWorkingCopyOnly)
 
     EXPECT_EQ(fields().Count(), 3);
     ASSERT_EQ(dialog.TextItems().Count(), 2);
-    const core::clssFields &f = dialog.TextItems().Item(2);
+    const model::clssFields &f = dialog.TextItems().Item(2);
     EXPECT_EQ(f.Key, QStringLiteral(" 4"));
     EXPECT_EQ(f.Code, -1);
     EXPECT_EQ(f.Index, 2);
@@ -215,7 +215,7 @@ TEST_F(TextFieldsDialog, ScrolledCanvasStoresPagePositions)
     frmTextFields dialog(w, w.layout().ReportFields);
     dialog.Form_Activate();
     addText(dialog, QStringLiteral("Top"));
-    const core::clssFields &f = dialog.TextItems().Item(1);
+    const model::clssFields &f = dialog.TextItems().Item(1);
     EXPECT_FLOAT_EQ(f.Left, 0);
     EXPECT_FLOAT_EQ(f.Top, 2);
     EXPECT_FLOAT_EQ(w.Pic()(1).Left(), -3);
@@ -311,7 +311,7 @@ TEST_F(TextFieldsDialog, EditingChangesTheRowSelectedAtAdd)
     dialog.Opt[1]->setChecked(true);
     dialog.AddCmd->click();
 
-    const core::clssFields &f = dialog.TextItems().Item(1);
+    const model::clssFields &f = dialog.TextItems().Item(1);
     EXPECT_EQ(f.Text, QStringLiteral("Eigh"));
     EXPECT_EQ(f.Length, 4);
     EXPECT_EQ(f.Code, 0);
@@ -417,7 +417,7 @@ TEST_F(TextFieldsDialog, ABoxLeftWithoutARecordIsNotLoadedAgain)
     EXPECT_EQ(dialog.TextItems().Item(1).Index, 2);
 
     // Deleting a text whose box is already gone removes its record all the same.
-    core::clssFields orphan;
+    model::clssFields orphan;
     orphan.Text = QStringLiteral("Orphan");
     orphan.Index = 9;
     fields().Add(orphan);

@@ -7,9 +7,9 @@ namespace {
 
 using designer::TextKind;
 
-core::clssFields field(const char *key, std::int16_t code, std::int16_t index)
+model::clssFields field(const char *key, std::int16_t code, std::int16_t index)
 {
-    core::clssFields f;
+    model::clssFields f;
     f.Key = QString::fromLatin1(key);
     f.Code = code;
     f.Text = QString::fromLatin1(key).trimmed();
@@ -17,20 +17,20 @@ core::clssFields field(const char *key, std::int16_t code, std::int16_t index)
     return f;
 }
 
-QStringList keys(const core::collFields &list)
+QStringList keys(const model::collFields &list)
 {
     QStringList out;
-    for (const core::clssFields &f : list)
+    for (const model::clssFields &f : list)
         out << f.Key;
     return out;
 }
 
 TEST(TextItems, TheCopyHoldsTheTextsOnlyInTheirOrderAndStandsApart)
 {
-    core::collFields fields;
+    model::collFields fields;
     fields.Add(field("T1", 0, 1));
     fields.Add(field("D1", 1, 2));
-    core::clssFields heading = field("H1", -1, 3);
+    model::clssFields heading = field("H1", -1, 3);
     heading.FontName = QStringLiteral("Arial");
     heading.FontForeColor = 1;
     heading.Left = 7;
@@ -40,9 +40,9 @@ TEST(TextItems, TheCopyHoldsTheTextsOnlyInTheirOrderAndStandsApart)
     fields.Add(heading);
     fields.Add(field("P1", 9000, 4));
 
-    core::collFields texts = designer::copyTextRecords(fields);
+    model::collFields texts = designer::copyTextRecords(fields);
     EXPECT_EQ(keys(texts), (QStringList{"T1", "H1"}));
-    const core::clssFields &copy = texts.Item(2);
+    const model::clssFields &copy = texts.Item(2);
     EXPECT_EQ(copy.FontName, QStringLiteral("Arial"));
     EXPECT_EQ(copy.FontForeColor, 1);
     EXPECT_EQ(copy.Left, 7);
@@ -56,14 +56,14 @@ TEST(TextItems, TheCopyHoldsTheTextsOnlyInTheirOrderAndStandsApart)
 
 TEST(TextItems, WritingBackPutsTheTextsBehindTheDataFields)
 {
-    core::collFields fields;
+    model::collFields fields;
     fields.Add(field("T1", 0, 1));
     fields.Add(field("D1", 1, 2));
     fields.Add(field("T2", -1, 3));
     fields.Add(field("T3", 0, 5));
     fields.Add(field("D2", 9003, 4));
 
-    core::collFields texts = designer::copyTextRecords(fields);
+    model::collFields texts = designer::copyTextRecords(fields);
     texts.Remove(3);
     texts.Add(field("T4", 0, 6));
     designer::writeTextsBack(fields, texts);
@@ -73,13 +73,13 @@ TEST(TextItems, WritingBackPutsTheTextsBehindTheDataFields)
     texts.Item(1).Text = QStringLiteral("changed");
     EXPECT_EQ(fields.Item(3).Text, QStringLiteral("T1"));
 
-    designer::writeTextsBack(fields, core::collFields{});
+    designer::writeTextsBack(fields, model::collFields{});
     EXPECT_EQ(keys(fields), (QStringList{"D1", "D2"}));
 }
 
 TEST(TextItems, EditingOffersTheTextCutToItsLength)
 {
-    core::clssFields f = field("Eightchr", 0, 1);
+    model::clssFields f = field("Eightchr", 0, 1);
     struct Case {
         std::int16_t length;
         QString expected;
@@ -93,7 +93,7 @@ TEST(TextItems, EditingOffersTheTextCutToItsLength)
 
 TEST(TextItems, ChangingATextSetsItsKindColourAndLengthOnly)
 {
-    core::clssFields f = field("Heading", -1, 4);
+    model::clssFields f = field("Heading", -1, 4);
     f.FontForeColor = 1;
     f.Left = 12;
     f.FontName = QStringLiteral("Arial");
@@ -120,7 +120,7 @@ TEST(TextItems, NewTextRecordValues)
         std::int32_t fore;
     };
     for (const Case &c : {Case{TextKind::Normal, 0, 5}, Case{TextKind::PageHeading, -1, 1}}) {
-        const core::clssFields f =
+        const model::clssFields f =
             designer::newTextRecord(3, QStringLiteral("  Two blanks"), c.kind, 7, 23, 4);
         EXPECT_EQ(f.Key, QStringLiteral(" 4"));
         EXPECT_EQ(f.Code, c.code);

@@ -10,16 +10,16 @@ using designer::BoxRect;
 using designer::PageAcross;
 using designer::TextCanvas;
 
-core::clssFields boxed(std::int16_t index)
+model::clssFields boxed(std::int16_t index)
 {
-    core::clssFields f;
+    model::clssFields f;
     f.Index = index;
     return f;
 }
 
-core::collFields listOf(std::initializer_list<std::int16_t> indexes)
+model::collFields listOf(std::initializer_list<std::int16_t> indexes)
 {
-    core::collFields list;
+    model::collFields list;
     for (std::int16_t i : indexes)
         list.Add(boxed(i));
     return list;
@@ -29,15 +29,15 @@ class TextPlacement : public ::testing::Test {
 protected:
     TextPlacement()
     {
-        core::GridScaleX = 1;
-        core::GridScaleY = 1;
+        model::GridScaleX = 1;
+        model::GridScaleY = 1;
     }
 };
 
 TEST_F(TextPlacement, BoxNumberIsTheLowestThatNeitherListNorALoadedBoxUses)
 {
     struct Case {
-        core::collFields texts, fields;
+        model::collFields texts, fields;
         std::vector<int> loaded;
         int expected;
     };

@@ -31,7 +31,8 @@ protected:
         const QRect inner = w.Picture2->contentsRect();
         w.Picture2->setScaleWidth(float(inner.width() / 8.0));
         w.Picture2->setScaleHeight(float(inner.height() / 16.0));
-        designer::fieldOptionsOpener() = [this](QWidget *, core::collFields &, int CurrentFieldNo) {
+        designer::fieldOptionsOpener() = [this](QWidget *, model::collFields &,
+                                                int CurrentFieldNo) {
             optionsOpenedAt.push_back(CurrentFieldNo);
         };
         gui::setMousePointer(gui::vbDefault);
@@ -50,14 +51,14 @@ protected:
         FieldBox &box = w.Pic().Load(index);
         box.Move(left, top, width, 1);
         box.show();
-        core::clssFields f;
+        model::clssFields f;
         f.Index = index;
         f.Code = code;
         f.Left = left + float(w.HScroll1->value());
         f.Top = top + float(w.VScroll1->value());
         f.Length = std::int16_t(width);
         f.FontAllignment = QStringLiteral("L");
-        core::CurrentLayout.ReportFields.Add(f);
+        model::CurrentLayout.ReportFields.Add(f);
         return box;
     }
     // A point in cells of a box, in its pixels.
@@ -67,9 +68,9 @@ protected:
     {
         return grabber.mapFromGlobal(target.mapToGlobal(at));
     }
-    core::clssFields &record(int position)
+    model::clssFields &record(int position)
     {
-        return core::CurrentLayout.ReportFields.Item(position);
+        return model::CurrentLayout.ReportFields.Item(position);
     }
     void pressDelete()
     {
@@ -125,7 +126,7 @@ TEST_F(FieldBoxMouse, ABoxDroppedOnAnotherCoversItAndOnlyTheDraggedRecordChanges
 {
     FieldBox &other = addField(1, 20, 6, 8);
     FieldBox &box = addField(2, 2, 1, 5);
-    const core::clssFields before = record(1);
+    const model::clssFields before = record(1);
     QTest::mousePress(&box, Qt::LeftButton, {}, cells(1, 0.5f));
     const QPoint onOther = cells(3, 0.5f); // column 23, line 6.5 of the canvas
     QTest::mouseRelease(&box, Qt::LeftButton, {}, over(box, other, onOther));
@@ -267,7 +268,7 @@ TEST_F(FieldBoxMouse, OtherButtonsOpenTheOptionsOfDataFieldsAndThePageNumberOnly
     EXPECT_EQ(optionsOpenedAt, (std::vector<int>{5, 6}));
 
     // The position of the record is passed, not the box number.
-    core::CurrentLayout.ReportFields.Remove(1);
+    model::CurrentLayout.ReportFields.Remove(1);
     optionsOpenedAt.clear();
     QTest::mousePress(&w.Pic().Item(5), Qt::RightButton, {}, cells(1, 0.5f));
     EXPECT_EQ(optionsOpenedAt, (std::vector<int>{4}));
@@ -286,14 +287,14 @@ TEST_F(FieldBoxMouse, DeleteRemovesTheSelectedBoxAndItsRecordOnce)
     FieldBox &box = addField(2, 0, 2, 4);
     addField(3, 0, 4, 4);
     pressDelete();
-    EXPECT_EQ(core::CurrentLayout.ReportFields.Count(), 3);
+    EXPECT_EQ(model::CurrentLayout.ReportFields.Count(), 3);
 
     QTest::mousePress(&box, Qt::LeftButton, {}, cells(1, 0.5f));
     QTest::mouseRelease(&box, Qt::LeftButton, {}, cells(1, 0.5f));
     pressDelete();
     pressDelete();
     EXPECT_FALSE(w.Pic().exists(2));
-    ASSERT_EQ(core::CurrentLayout.ReportFields.Count(), 2);
+    ASSERT_EQ(model::CurrentLayout.ReportFields.Count(), 2);
     EXPECT_EQ(record(1).Index, 1);
     EXPECT_EQ(record(2).Index, 3);
     EXPECT_EQ(w.state().SelectedBox, 2);
@@ -306,16 +307,16 @@ TEST_F(FieldBoxMouse, TheScrollBarsMoveTheBoxesOverThePage)
     w.HScroll1->setMaximum(40);
     w.VScroll1->setMaximum(40);
     FieldBox &box = addField(1, 12, 4, 5);
-    core::clssFields lost;
+    model::clssFields lost;
     lost.Index = 7; // a record whose box is gone
-    core::CurrentLayout.ReportFields.Add(lost);
+    model::CurrentLayout.ReportFields.Add(lost);
 
     w.VScroll1->setValue(3);
-    EXPECT_EQ(core::CurrentLayout.ReportFields.Count(), 2);
+    EXPECT_EQ(model::CurrentLayout.ReportFields.Count(), 2);
     w.HScroll1->setValue(5);
     EXPECT_EQ(box.Left(), 7);
     EXPECT_EQ(box.Top(), 1);
-    EXPECT_EQ(core::CurrentLayout.ReportFields.Count(), 1);
+    EXPECT_EQ(model::CurrentLayout.ReportFields.Count(), 1);
 
     // A drop while scrolled stores the page position.
     w.state().GrabX = 0;

@@ -55,15 +55,15 @@ protected:
     DesignerFixture()
     {
         designer::customReportState() = designer::CustomReportState{};
-        core::CurrentLayout.ReportOptions = core::ReportOptionsRecord{};
-        core::CurrentLayout.ReportFields.ClearAll();
-        core::CurrentLayout.CurrentQuery.ClearAll();
+        model::CurrentLayout.ReportOptions = model::ReportOptionsRecord{};
+        model::CurrentLayout.ReportFields.ClearAll();
+        model::CurrentLayout.CurrentQuery.ClearAll();
         designer::CustomReportServices &services = designer::customReportServices();
         services = designer::CustomReportServices{};
         services.programFolder = folder.path();
         services.startFormDatabase = folder.samplePath();
         services.catalogueCheck = [this](const setup::CatalogueCheckContext &context) {
-            checks.push_back({core::CurrentLayout.ReportOptions.DatabasePath[1], context.reportDb,
+            checks.push_back({model::CurrentLayout.ReportOptions.DatabasePath[1], context.reportDb,
                               context.wizard});
         };
     }

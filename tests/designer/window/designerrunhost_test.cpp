@@ -31,10 +31,10 @@ namespace {
 
 using designer::frmCustomReport;
 
-core::clssFields layoutField(int code, const QString &text, float top, float left, int length,
-                             int box)
+model::clssFields layoutField(int code, const QString &text, float top, float left, int length,
+                              int box)
 {
-    core::clssFields f = testsupport::placedField(code, text, top, left, length);
+    model::clssFields f = testsupport::placedField(code, text, top, left, length);
     f.Index = std::int16_t(box);
     f.FontName = QStringLiteral("Arial");
     f.FontSize = 10;
@@ -50,13 +50,13 @@ protected:
     ReportRun()
     {
         window.Form_Activate();
-        core::CurrentLayout.ReportOptions.DatabasePath[1] = folder.samplePath();
-        core::clssFields number = layoutField(1, QStringLiteral("Account Number"), 2, 0, 7, 1);
+        model::CurrentLayout.ReportOptions.DatabasePath[1] = folder.samplePath();
+        model::clssFields number = layoutField(1, QStringLiteral("Account Number"), 2, 0, 7, 1);
         number.PrimarySort = true;
-        for (const core::clssFields &f :
+        for (const model::clssFields &f :
              {number, layoutField(2, QStringLiteral("Account Description"), 2, 10, 30, 2),
               layoutField(-1, QStringLiteral(" Accounts "), 0, 0, 10, 3)}) {
-            core::CurrentLayout.ReportFields.Add(f);
+            model::CurrentLayout.ReportFields.Add(f);
             designer::makeOpenedFieldBox(window.Pic(), f);
         }
         messages->clearCalls();
@@ -72,7 +72,7 @@ protected:
     }
     void run(int outputKind)
     {
-        core::CurrentLayout.ReportOptions.OutputKind = std::int16_t(outputKind);
+        model::CurrentLayout.ReportOptions.OutputKind = std::int16_t(outputKind);
         window.File[designer::FileProcessReport]->trigger();
     }
 
@@ -105,7 +105,7 @@ protected:
 
 TEST_F(ReportRun, TextReportGoesToTheChosenFileInAccountOrder)
 {
-    runTo(core::OutputTextFile, QStringLiteral("accounts.txt"));
+    runTo(model::OutputTextFile, QStringLiteral("accounts.txt"));
 
     EXPECT_TRUE(messages->calls().empty()) << messages->texts().front().toStdString();
     ASSERT_EQ(dialogs->calls().size(), 1u);
@@ -129,13 +129,13 @@ TEST_F(ReportRun, TextReportGoesToTheChosenFileInAccountOrder)
     EXPECT_TRUE(window.Picture1->isHidden());
     EXPECT_EQ(window.Gauge1->maximum(), 7);
     // The layout stays sorted by line and column.
-    EXPECT_EQ(core::CurrentLayout.ReportFields.Item(1).Code, -1);
-    EXPECT_EQ(core::CurrentLayout.ReportFields.Item(3).Code, 2);
+    EXPECT_EQ(model::CurrentLayout.ReportFields.Item(1).Code, -1);
+    EXPECT_EQ(model::CurrentLayout.ReportFields.Item(3).Code, 2);
 }
 
 TEST_F(ReportRun, RichTextReportUsesTheBoxFontsAndClosesTheDocument)
 {
-    runTo(core::OutputRichTextFile, QStringLiteral("accounts.rtf"));
+    runTo(model::OutputRichTextFile, QStringLiteral("accounts.rtf"));
 
     EXPECT_TRUE(messages->calls().empty()) << messages->texts().front().toStdString();
     ASSERT_EQ(dialogs->calls().size(), 1u);
@@ -165,13 +165,13 @@ TEST_F(ReportRun, RichTextReportUsesTheBoxFontsAndClosesTheDocument)
     EXPECT_EQ(window.state().FontCount, 2);
     EXPECT_EQ(window.state().FontNames[1], QStringLiteral("Arial"));
     // Twip extents were taken from the boxes.
-    EXPECT_GT(core::CurrentLayout.ReportFields.Item(3).TwipStart,
-              core::CurrentLayout.ReportFields.Item(2).TwipStart);
+    EXPECT_GT(model::CurrentLayout.ReportFields.Item(3).TwipStart,
+              model::CurrentLayout.ReportFields.Item(2).TwipStart);
 }
 
 TEST_F(ReportRun, ACancelledSaveDialogWritesNothing)
 {
-    for (int kind : {core::OutputTextFile, core::OutputRichTextFile}) {
+    for (int kind : {model::OutputTextFile, model::OutputRichTextFile}) {
         SCOPED_TRACE(kind);
         dialogs->queueCancel();
         run(kind);
@@ -224,9 +224,9 @@ struct PreviewSeen {
 TEST_F(ReportRun, ScreenOutputShowsThePreviewOfTheFileInTheProgramFolder)
 {
     PreviewSeen seen;
-    run(core::OutputScreen);
+    run(model::OutputScreen);
     EXPECT_TRUE(dialogs->calls().empty());
-    const QString preview = path(QStringLiteral("DISPLY%1.RTF").arg(core::DisplayFileNumber));
+    const QString preview = path(QStringLiteral("DISPLY%1.RTF").arg(model::DisplayFileNumber));
     const QStringList rtf = lines(preview);
     ASSERT_FALSE(rtf.isEmpty());
     EXPECT_TRUE(rtf[0].startsWith(QStringLiteral("{\\rtf1")));
@@ -249,11 +249,11 @@ TEST_F(ReportRun, ScreenOutputShowsThePreviewOfTheFileInTheProgramFolder)
 // without report lines.
 TEST_F(ReportRun, AScreenRunWithoutRecordsShowsAnEmptyPreview)
 {
-    core::CurrentLayout.CurrentQuery.Add(QString(), 1, QStringLiteral("="),
-                                         QStringLiteral("no such"), QStringLiteral("AND"),
-                                         QStringLiteral("Account Number"));
+    model::CurrentLayout.CurrentQuery.Add(QString(), 1, QStringLiteral("="),
+                                          QStringLiteral("no such"), QStringLiteral("AND"),
+                                          QStringLiteral("Account Number"));
     PreviewSeen seen;
-    run(core::OutputScreen);
+    run(model::OutputScreen);
     EXPECT_EQ(messages->texts(), std::vector<QString>{"There is no data to print on the report."});
     EXPECT_EQ(seen.shown, 1);
     EXPECT_TRUE(seen.text.trimmed().isEmpty()) << seen.text.toStdString();
@@ -263,7 +263,7 @@ TEST_F(ReportRun, PrinterOutputPrintsToThePdfFileAndSaysWhere)
 {
     const QString pdf = path(QStringLiteral("printed.pdf"));
     gui::printerPage().setOutputFileName(pdf);
-    run(core::OutputPrinter);
+    run(model::OutputPrinter);
     gui::printerPage().setOutputFileName(QString());
     EXPECT_EQ(messages->texts(),
               std::vector<QString>{u"The report was printed to the file "_qs + pdf});
@@ -298,14 +298,14 @@ TEST_F(ReportRun, AHeadlessRunWritesWhatTheDesignerWrites)
 {
     rt::Clock::fix(QDateTime(QDate(1999, 3, 5), QTime(14, 30, 0)));
     const std::pair<int, const char *> kinds[] = {
-        {core::OutputScreen, "DISPLY1.RTF"}, {core::OutputTextFile, "t.txt"},
-        {core::OutputRichTextFile, "r.rtf"}, {core::OutputCsvMerge, "c.mrg"},
-        {core::OutputWordMerge, "w.doc"},    {core::OutputWordPerfectMerge, "e.doc"},
+        {model::OutputScreen, "DISPLY1.RTF"}, {model::OutputTextFile, "t.txt"},
+        {model::OutputRichTextFile, "r.rtf"}, {model::OutputCsvMerge, "c.mrg"},
+        {model::OutputWordMerge, "w.doc"},    {model::OutputWordPerfectMerge, "e.doc"},
     };
     for (const auto &[kind, name] : kinds) {
         SCOPED_TRACE(name);
         PreviewSeen seen;
-        if (kind == core::OutputScreen)
+        if (kind == model::OutputScreen)
             run(kind);
         else
             runTo(kind, QString::fromLatin1(name));
@@ -331,8 +331,8 @@ TEST_F(ReportRun, AHeadlessRunWritesWhatTheDesignerWrites)
 
 TEST_F(ReportRun, AnEmptyLayoutIsRefusedWithAMessage)
 {
-    core::CurrentLayout.ReportFields.ClearAll();
-    run(core::OutputTextFile);
+    model::CurrentLayout.ReportFields.ClearAll();
+    run(model::OutputTextFile);
     EXPECT_TRUE(dialogs->calls().empty());
     ASSERT_EQ(messages->calls().size(), 1u);
     EXPECT_TRUE(messages->calls()[0].text.startsWith(
@@ -342,7 +342,7 @@ TEST_F(ReportRun, AnEmptyLayoutIsRefusedWithAMessage)
 TEST_F(ReportRun, TextWidthIsMeasuredInTwipsInTheFieldBoxFont)
 {
     designer::DesignerRunHost host(window);
-    const core::clssFields &field = core::CurrentLayout.ReportFields.Item(1);
+    const model::clssFields &field = model::CurrentLayout.ReportFields.Item(1);
     designer::FieldBox &box = window.Pic()(field.Index);
     box.setFontSize(20);
     const float cells = box.TextWidth(QStringLiteral("Wide text"));
@@ -374,7 +374,7 @@ TEST_F(ReportRun, CancellingDuringARunStopsIt)
         // first yield.
         window.state().CancelRequested = true;
         press();
-        runTo(core::OutputTextFile, QStringLiteral("cancelled.txt"));
+        runTo(model::OutputTextFile, QStringLiteral("cancelled.txt"));
         EXPECT_TRUE(window.reportEngine().CancelRequested);
         EXPECT_TRUE(window.state().CancelRequested);
         const QStringList report = nonBlank(lines(path(QStringLiteral("cancelled.txt"))));
@@ -390,7 +390,7 @@ TEST_F(ReportRun, ARunClearsACancelPressedBeforeIt)
     EXPECT_TRUE(window.reportEngine().CancelRequested);
     EXPECT_TRUE(window.state().CancelRequested);
 
-    runTo(core::OutputTextFile, QStringLiteral("whole.txt"));
+    runTo(model::OutputTextFile, QStringLiteral("whole.txt"));
     EXPECT_FALSE(window.reportEngine().CancelRequested);
     EXPECT_FALSE(window.state().CancelRequested);
     EXPECT_EQ(nonBlank(lines(path(QStringLiteral("whole.txt")))).size(), 8);

@@ -89,9 +89,9 @@ protected:
     {
         EXPECT_EQ(window.windowTitle(), QStringLiteral("Custom Report - ") + path("Sample.rep"));
         EXPECT_EQ(window.state().LayoutFileName, path("Sample.rep"));
-        EXPECT_EQ(core::CurrentLayout.ReportFields.Count(), 2);
-        EXPECT_EQ(core::CurrentLayout.CurrentQuery.Count(), 1);
-        EXPECT_EQ(core::CurrentLayout.ReportOptions.PaperSize, 6);
+        EXPECT_EQ(model::CurrentLayout.ReportFields.Count(), 2);
+        EXPECT_EQ(model::CurrentLayout.CurrentQuery.Count(), 1);
+        EXPECT_EQ(model::CurrentLayout.ReportOptions.PaperSize, 6);
         EXPECT_TRUE(window.Pic().exists(2));
     }
 
@@ -108,14 +108,14 @@ TEST_F(LayoutFiles, OpeningMakesOneShownBoxPerFieldAndAppliesTheOptions)
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Custom Report - ") + path("Sample.rep"));
     EXPECT_TRUE(messages->calls().empty());
 
-    ASSERT_EQ(core::CurrentLayout.ReportFields.Count(), 2);
-    const core::clssFields &first = core::CurrentLayout.ReportFields.Item(1);
+    ASSERT_EQ(model::CurrentLayout.ReportFields.Count(), 2);
+    const model::clssFields &first = model::CurrentLayout.ReportFields.Item(1);
     EXPECT_EQ(first.Key, QStringLiteral(" 1"));
     EXPECT_EQ(first.Index, 1);
     EXPECT_EQ(first.Code, 12);
-    EXPECT_EQ(core::CurrentLayout.ReportFields.Item(2).Index, 2);
-    ASSERT_EQ(core::CurrentLayout.CurrentQuery.Count(), 1);
-    EXPECT_EQ(core::CurrentLayout.CurrentQuery.Item(1).Value, QStringLiteral("A100"));
+    EXPECT_EQ(model::CurrentLayout.ReportFields.Item(2).Index, 2);
+    ASSERT_EQ(model::CurrentLayout.CurrentQuery.Count(), 1);
+    EXPECT_EQ(model::CurrentLayout.CurrentQuery.Item(1).Value, QStringLiteral("A100"));
 
     const designer::FieldBox &customer = window.Pic()(1);
     EXPECT_FALSE(customer.isHidden());
@@ -134,7 +134,7 @@ TEST_F(LayoutFiles, OpeningMakesOneShownBoxPerFieldAndAppliesTheOptions)
     EXPECT_EQ(total.BackColor(), designer::paletteColour(14));
 
     // Statement landscape, and the database of the options line checked once.
-    EXPECT_EQ(core::CurrentLayout.ReportOptions.PageOrientation, 0);
+    EXPECT_EQ(model::CurrentLayout.ReportOptions.PageOrientation, 0);
     EXPECT_TRUE(window.Toolbar4->pressed(QStringLiteral("Landscape")));
     EXPECT_EQ(window.HScroll1->maximum(), 26);
     EXPECT_EQ(window.VScroll1->maximum(), 13);
@@ -151,8 +151,8 @@ TEST_F(LayoutFiles, OpeningReplacesTheLayoutOnScreen)
               {QStringLiteral("^1.000.000"),
                fieldLine("3, 1, 1, 4", "Name", "Arial", "10", "False", "0", " 15", "L"),
                optionsLine(1, folder.samplePath(), 1)}));
-    EXPECT_EQ(core::CurrentLayout.ReportFields.Count(), 1);
-    EXPECT_EQ(core::CurrentLayout.CurrentQuery.Count(), 0);
+    EXPECT_EQ(model::CurrentLayout.ReportFields.Count(), 1);
+    EXPECT_EQ(model::CurrentLayout.CurrentQuery.Count(), 0);
     EXPECT_TRUE(window.Pic().exists(1));
     EXPECT_FALSE(window.Pic().exists(2));
     EXPECT_EQ(window.Pic().loadedCount(), 2); // the template and the one box
@@ -191,7 +191,7 @@ TEST_F(LayoutFiles, OptionsLinesEachSizeTheCanvasAndCheckTheDatabase)
         checks.clear();
         window.OpenReportLayout(write(QStringLiteral("Lines.rep"), c.lines));
         EXPECT_EQ(window.windowTitle(), QStringLiteral("Custom Report - ") + path("Lines.rep"));
-        EXPECT_EQ(core::CurrentLayout.ReportFields.Count(), 0);
+        EXPECT_EQ(model::CurrentLayout.ReportFields.Count(), 0);
         EXPECT_EQ(checks.size(), c.checks);
         EXPECT_TRUE(messages->calls().empty());
     }
@@ -250,7 +250,7 @@ TEST_F(LayoutFiles, TheOrientationReadPressesItsButton)
         window.Toolbar4->setPressed(QString::fromLatin1(c.pressedBefore), true);
         window.OpenReportLayout(write(QStringLiteral("Turned.rep"),
                                       {optionsLine(c.orientation, folder.samplePath(), 1)}));
-        EXPECT_EQ(core::CurrentLayout.ReportOptions.PageOrientation, c.orientation);
+        EXPECT_EQ(model::CurrentLayout.ReportOptions.PageOrientation, c.orientation);
         EXPECT_TRUE(window.Toolbar4->pressed(QString::fromLatin1(c.pressedAfter)));
     }
 }
@@ -263,8 +263,8 @@ TEST_F(LayoutFiles, ColoursOutsideThePaletteLeaveTheTemplatesColours)
     const designer::FieldBox &box = window.Pic()(1);
     EXPECT_EQ(box.ForeColor(), window.Pic()(0).ForeColor());
     EXPECT_EQ(box.BackColor(), window.Pic()(0).BackColor());
-    EXPECT_EQ(core::CurrentLayout.ReportFields.Item(1).FontForeColor, 99);
-    EXPECT_EQ(core::CurrentLayout.ReportFields.Item(1).FontBackColor, 20);
+    EXPECT_EQ(model::CurrentLayout.ReportFields.Item(1).FontForeColor, 99);
+    EXPECT_EQ(model::CurrentLayout.ReportFields.Item(1).FontBackColor, 20);
 }
 
 TEST_F(LayoutFiles, ABoxLeftWithoutARecordIsTakenAsFound)
@@ -273,7 +273,7 @@ TEST_F(LayoutFiles, ABoxLeftWithoutARecordIsTakenAsFound)
     window.OpenReportLayout(
         write(QStringLiteral("One.rep"),
               {fieldLine("3, 2, 4, 4", "Name", "Arial", "10", "False", "0", " 15", "L")}));
-    EXPECT_EQ(core::CurrentLayout.ReportFields.Count(), 1);
+    EXPECT_EQ(model::CurrentLayout.ReportFields.Count(), 1);
     EXPECT_FALSE(window.Pic()(1).isHidden());
     EXPECT_FLOAT_EQ(window.Pic()(1).Left(), 4);
 }
@@ -351,8 +351,8 @@ TEST_F(LayoutFiles, ADamagedFileIsNamedAndOpenedOnlyWhenTheUserSaysSo)
     messages->queueAnswer(gui::vbYes);
     window.OpenReportLayout(damaged);
     EXPECT_EQ(window.state().LayoutFileName, damaged);
-    ASSERT_EQ(core::CurrentLayout.ReportFields.Count(), 1);
-    EXPECT_EQ(core::CurrentLayout.ReportFields.Item(1).Code, 5);
+    ASSERT_EQ(model::CurrentLayout.ReportFields.Count(), 1);
+    EXPECT_EQ(model::CurrentLayout.ReportFields.Item(1).Code, 5);
     EXPECT_FALSE(window.Pic()(1).isHidden());
     EXPECT_EQ(checks.size(), 1u);
 }
@@ -384,12 +384,12 @@ TEST_F(LayoutFiles, LineFeedsAloneOrInsideAValueOpenWithoutAQuestion)
         file.close();
         window.OpenReportLayout(file.fileName());
         EXPECT_TRUE(messages->calls().empty());
-        ASSERT_EQ(core::CurrentLayout.ReportFields.Count(), 2);
-        EXPECT_EQ(core::CurrentLayout.ReportFields.Item(2).Text, QStringLiteral("Total:"));
+        ASSERT_EQ(model::CurrentLayout.ReportFields.Count(), 2);
+        EXPECT_EQ(model::CurrentLayout.ReportFields.Item(2).Text, QStringLiteral("Total:"));
         EXPECT_TRUE(window.Pic().exists(2));
-        ASSERT_EQ(core::CurrentLayout.CurrentQuery.Count(), 1);
-        EXPECT_EQ(core::CurrentLayout.CurrentQuery.Item(1).Value, c.value);
-        EXPECT_EQ(core::CurrentLayout.ReportOptions.PaperSize, 6);
+        ASSERT_EQ(model::CurrentLayout.CurrentQuery.Count(), 1);
+        EXPECT_EQ(model::CurrentLayout.CurrentQuery.Item(1).Value, c.value);
+        EXPECT_EQ(model::CurrentLayout.ReportOptions.PaperSize, 6);
     }
 }
 
@@ -401,7 +401,7 @@ TEST_F(LayoutFiles, SavingAnUnnamedLayoutAsksForANameOnce)
     EXPECT_TRUE(window.state().LayoutFileName.isEmpty()); // cancelled: still unnamed
     EXPECT_TRUE(messages->calls().empty());
 
-    core::CurrentLayout.ReportFields.Add(core::clssFields{});
+    model::CurrentLayout.ReportFields.Add(model::clssFields{});
     const QString typed = path("Mixed Case.rep");
     dialogs->queueFile(typed);
     window.File_Click(1);
@@ -410,16 +410,16 @@ TEST_F(LayoutFiles, SavingAnUnnamedLayoutAsksForANameOnce)
     EXPECT_EQ(messages->texts(), std::vector<QString>{Saved});
     EXPECT_EQ(messages->calls()[0].style, gui::vbOKOnly);
     const QStringList expected =
-        model::layoutFileLines(core::CurrentLayout.ReportFields, core::CurrentLayout.CurrentQuery,
-                               core::CurrentLayout.ReportOptions);
+        model::layoutFileLines(model::CurrentLayout.ReportFields, model::CurrentLayout.CurrentQuery,
+                               model::CurrentLayout.ReportOptions);
     EXPECT_EQ(bytes(typed), (expected.join(QStringLiteral("\r\n")) + "\r\n").toLatin1());
 
     // The next save writes there at once.
-    core::CurrentLayout.ReportFields.Add(core::clssFields{});
+    model::CurrentLayout.ReportFields.Add(model::clssFields{});
     window.File_Click(1);
     EXPECT_EQ(dialogs->calls().size(), 2u);
     EXPECT_EQ(messages->texts(), (std::vector<QString>{Saved, Saved}));
-    EXPECT_EQ(model::readLayoutFile(typed, core::CurrentLayout.ReportOptions).fields.size(), 2u);
+    EXPECT_EQ(model::readLayoutFile(typed, model::CurrentLayout.ReportOptions).fields.size(), 2u);
 }
 
 TEST_F(LayoutFiles, SaveAsAlwaysAsksAndKeepsTheNameAsChosen)
@@ -476,7 +476,7 @@ TEST_F(LayoutFiles, PrinterSetUpLeavesThePageAlone)
     ASSERT_EQ(dialogs->calls().size(), 1u);
     EXPECT_EQ(dialogs->calls()[0].kind, DialogKind::Printer);
     EXPECT_EQ(dialogs->calls()[0].properties.Flags, gui::cdlPDPrintSetup);
-    EXPECT_EQ(core::CurrentLayout.ReportOptions.PageOrientation, 0);
+    EXPECT_EQ(model::CurrentLayout.ReportOptions.PageOrientation, 0);
     EXPECT_TRUE(window.Toolbar4->pressed(QStringLiteral("Landscape")));
     EXPECT_EQ(window.HScroll1->maximum(), 26);
 }
@@ -486,7 +486,7 @@ TEST_F(LayoutFiles, NewLayoutClearsWithoutAQuestion)
     openSample();
     window.File[3]->trigger();
     EXPECT_TRUE(messages->calls().empty());
-    EXPECT_EQ(core::CurrentLayout.ReportFields.Count(), 0);
+    EXPECT_EQ(model::CurrentLayout.ReportFields.Count(), 0);
     EXPECT_FALSE(window.Pic().exists(1));
     EXPECT_TRUE(window.state().LayoutFileName.isEmpty());
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Report - UnTitled"));
@@ -517,7 +517,7 @@ TEST_F(LayoutFiles, DeleteAsksAndOnYesDeletesTheFileAndClears)
         EXPECT_EQ(question.style, gui::vbYesNo + gui::vbQuestion);
         EXPECT_EQ(question.title, QStringLiteral("WARNING"));
         EXPECT_EQ(QFile::exists(path("Sample.rep")), c.fileKept);
-        EXPECT_EQ(core::CurrentLayout.ReportFields.Count(), c.cleared ? 0 : 2);
+        EXPECT_EQ(model::CurrentLayout.ReportFields.Count(), c.cleared ? 0 : 2);
         EXPECT_EQ(window.windowTitle() == QStringLiteral("Report - UnTitled"), c.cleared);
     }
 }
@@ -531,7 +531,7 @@ TEST_F(LayoutFiles, AFileThatCannotBeDeletedKeepsTheLayout)
     window.File_Click(4);
     ASSERT_EQ(messages->calls().size(), 2u);
     EXPECT_TRUE(messages->calls()[1].text.contains(path("Folder.rep")));
-    EXPECT_EQ(core::CurrentLayout.ReportFields.Count(), 2);
+    EXPECT_EQ(model::CurrentLayout.ReportFields.Count(), 2);
 }
 
 TEST_F(LayoutFiles, OrientationButtonsTurnThePrinterAndThePage)
@@ -539,13 +539,13 @@ TEST_F(LayoutFiles, OrientationButtonsTurnThePrinterAndThePage)
     QToolButton *landscape = window.Toolbar4->button(QStringLiteral("Landscape"));
     QToolButton *portrait = window.Toolbar4->button(QStringLiteral("Portrait"));
     landscape->click();
-    EXPECT_EQ(core::CurrentLayout.ReportOptions.PageOrientation, 0);
+    EXPECT_EQ(model::CurrentLayout.ReportOptions.PageOrientation, 0);
     EXPECT_EQ(gui::printer().Orientation(), gui::vbPRORLandscape);
     EXPECT_EQ(window.HScroll1->maximum(), 56);
     EXPECT_EQ(window.VScroll1->maximum(), 31);
 
     portrait->click();
-    EXPECT_EQ(core::CurrentLayout.ReportOptions.PageOrientation, 1);
+    EXPECT_EQ(model::CurrentLayout.ReportOptions.PageOrientation, 1);
     EXPECT_EQ(gui::printer().Orientation(), gui::vbPRORPortrait);
     EXPECT_EQ(window.HScroll1->maximum(), 26);
     EXPECT_EQ(window.VScroll1->maximum(), 46);
@@ -554,7 +554,7 @@ TEST_F(LayoutFiles, OrientationButtonsTurnThePrinterAndThePage)
     window.Picture1->show();
     landscape->click();
     EXPECT_TRUE(window.Toolbar4->pressed(QStringLiteral("Landscape")));
-    EXPECT_EQ(core::CurrentLayout.ReportOptions.PageOrientation, 1);
+    EXPECT_EQ(model::CurrentLayout.ReportOptions.PageOrientation, 1);
     EXPECT_EQ(gui::printer().Orientation(), gui::vbPRORPortrait);
     EXPECT_EQ(window.HScroll1->maximum(), 26);
 }

@@ -199,7 +199,7 @@ TEST_F(DesignerWindow, OrientationButtonFollowsThePrinterAtLoad)
         EXPECT_EQ(w.Toolbar4->pressed(QStringLiteral("Portrait")), c.portrait);
         // The layout is portrait after the first activation, whatever the printer said.
         w.Form_Activate();
-        EXPECT_EQ(core::CurrentLayout.ReportOptions.PageOrientation, 1);
+        EXPECT_EQ(model::CurrentLayout.ReportOptions.PageOrientation, 1);
         EXPECT_EQ(w.Toolbar4->pressed(QStringLiteral("Landscape")), c.landscape);
     }
     gui::printer().setOrientation(gui::vbPRORPortrait);
@@ -207,12 +207,12 @@ TEST_F(DesignerWindow, OrientationButtonFollowsThePrinterAtLoad)
 
 TEST_F(DesignerWindow, LoadingSetsTheGridConstantsAndCentres)
 {
-    core::GridScaleX = core::GridScaleY = core::TwipsPerColumn = core::TwipsPerRow = 0;
+    model::GridScaleX = model::GridScaleY = model::TwipsPerColumn = model::TwipsPerRow = 0;
     frmCustomReport w;
-    EXPECT_EQ(core::GridScaleX, 1);
-    EXPECT_EQ(core::GridScaleY, 1);
-    EXPECT_EQ(core::TwipsPerColumn, 120);
-    EXPECT_EQ(core::TwipsPerRow, 240);
+    EXPECT_EQ(model::GridScaleX, 1);
+    EXPECT_EQ(model::GridScaleY, 1);
+    EXPECT_EQ(model::TwipsPerColumn, 120);
+    EXPECT_EQ(model::TwipsPerRow, 240);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     EXPECT_NEAR(w.geometry().center().x(), screen.center().x(), 1);
     EXPECT_NEAR(w.geometry().center().y(), screen.center().y(), 1);
@@ -220,14 +220,14 @@ TEST_F(DesignerWindow, LoadingSetsTheGridConstantsAndCentres)
 
 TEST_F(DesignerWindow, FirstActivationStartsANewLayoutAndChecksTheDatabase)
 {
-    core::CurrentLayout.ReportOptions = core::ReportOptionsRecord{};
-    core::CurrentLayout.ReportOptions.OutputKind = core::OutputScreen;
-    core::CurrentLayout.ReportOptions.DatabasePath[3] = QStringLiteral("third.mdb");
-    core::CurrentLayout.ReportOptions.LabelGeometry.LabelsAcross = 3;
-    core::CurrentLayout.ReportOptions.CourierOnScreen = true;
-    core::CurrentLayout.ReportFields.Add(core::clssFields{});
-    core::CurrentLayout.CurrentQuery.Add(core::clssQuery{});
-    core::AppPath.clear();
+    model::CurrentLayout.ReportOptions = model::ReportOptionsRecord{};
+    model::CurrentLayout.ReportOptions.OutputKind = model::OutputScreen;
+    model::CurrentLayout.ReportOptions.DatabasePath[3] = QStringLiteral("third.mdb");
+    model::CurrentLayout.ReportOptions.LabelGeometry.LabelsAcross = 3;
+    model::CurrentLayout.ReportOptions.CourierOnScreen = true;
+    model::CurrentLayout.ReportFields.Add(model::clssFields{});
+    model::CurrentLayout.CurrentQuery.Add(model::clssQuery{});
+    model::AppPath.clear();
 
     frmCustomReport w;
     EXPECT_EQ(w.state().Activated, 0);
@@ -235,15 +235,15 @@ TEST_F(DesignerWindow, FirstActivationStartsANewLayoutAndChecksTheDatabase)
     w.Form_Activate();
 
     EXPECT_EQ(w.state().Activated, 1);
-    EXPECT_EQ(core::AppPath, folder.path());
-    EXPECT_EQ(core::DisplayFileNumber, 1);
-    EXPECT_EQ(core::CurrentLayout.ReportFields.Count(), 0);
-    EXPECT_EQ(core::CurrentLayout.CurrentQuery.Count(), 0);
+    EXPECT_EQ(model::AppPath, folder.path());
+    EXPECT_EQ(model::DisplayFileNumber, 1);
+    EXPECT_EQ(model::CurrentLayout.ReportFields.Count(), 0);
+    EXPECT_EQ(model::CurrentLayout.CurrentQuery.Count(), 0);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Report - UnTitled"));
     EXPECT_TRUE(w.state().LayoutFileName.isEmpty());
 
-    const core::ReportOptionsRecord &o = core::CurrentLayout.ReportOptions;
-    EXPECT_EQ(o.OutputKind, core::OutputPrinter);
+    const model::ReportOptionsRecord &o = model::CurrentLayout.ReportOptions;
+    EXPECT_EQ(o.OutputKind, model::OutputPrinter);
     EXPECT_EQ(o.DatabaseCount, 1);
     EXPECT_EQ(o.DatabasePath[1], folder.samplePath());
     EXPECT_EQ(o.PageOrientation, 1);
@@ -306,22 +306,22 @@ TEST_F(DesignerWindow, NewLayoutUnloadsTheBoxesOfTheRecords)
     w.Form_Activate();
     for (int i : {1, 2, 4}) {
         w.Pic().Load(i);
-        core::clssFields f;
+        model::clssFields f;
         f.Index = std::int16_t(i);
-        core::CurrentLayout.ReportFields.Add(f);
+        model::CurrentLayout.ReportFields.Add(f);
     }
-    core::clssFields missing;
+    model::clssFields missing;
     missing.Index = 9; // a record whose box is gone is passed over
-    core::CurrentLayout.ReportFields.Add(missing);
-    core::CurrentLayout.CurrentQuery.Add(core::clssQuery{});
+    model::CurrentLayout.ReportFields.Add(missing);
+    model::CurrentLayout.CurrentQuery.Add(model::clssQuery{});
     w.HScroll1->setValue(20);
     w.state().LayoutFileName = QStringLiteral("/tmp/A.REP");
 
     w.NewReportLayout();
     EXPECT_EQ(w.Pic().loadedCount(), 1);
     EXPECT_TRUE(w.Pic().exists(0));
-    EXPECT_EQ(core::CurrentLayout.ReportFields.Count(), 0);
-    EXPECT_EQ(core::CurrentLayout.CurrentQuery.Count(), 0);
+    EXPECT_EQ(model::CurrentLayout.ReportFields.Count(), 0);
+    EXPECT_EQ(model::CurrentLayout.CurrentQuery.Count(), 0);
     EXPECT_EQ(w.HScroll1->value(), 0);
     EXPECT_TRUE(w.state().LayoutFileName.isEmpty());
 }
@@ -331,7 +331,7 @@ TEST_F(DesignerWindow, CanvasFollowsTheStatementPage)
     frmCustomReport w;
     w.Form_Activate();
     w.VScroll1->setValue(40);
-    core::CurrentLayout.ReportOptions.PaperSize = 6;
+    model::CurrentLayout.ReportOptions.PaperSize = 6;
     w.SizeCanvasToPage();
     EXPECT_FLOAT_EQ(w.Picture2->Width(), 66);
     EXPECT_FLOAT_EQ(w.Picture2->ScaleWidth(), 65.5f);

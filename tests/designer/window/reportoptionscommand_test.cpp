@@ -16,8 +16,8 @@ protected:
     {
         designer::customReportServices().showReportOptions = [=, this] {
             ++shown;
-            core::CurrentLayout.ReportOptions.DatabasePath[1] = databasePath;
-            core::CurrentLayout.ReportOptions.PaperSize = paperSize;
+            model::CurrentLayout.ReportOptions.DatabasePath[1] = databasePath;
+            model::CurrentLayout.ReportOptions.PaperSize = paperSize;
         };
     }
     int shown = 0;
@@ -29,11 +29,11 @@ TEST_F(ReportOptionsCommand, AnUnchangedDatabaseIsNotCheckedAgainButTheCanvasFol
     w.Form_Activate();
     ASSERT_EQ(checks.size(), 1u);
     const int heightBefore = w.VScroll1->maximum();
-    dialogSets(core::CurrentLayout.ReportOptions.DatabasePath[1], 5); // Legal
+    dialogSets(model::CurrentLayout.ReportOptions.DatabasePath[1], 5); // Legal
     w.Edt[0]->trigger();
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(checks.size(), 1u);
-    EXPECT_EQ(core::CurrentLayout.ReportOptions.PaperSize, 5);
+    EXPECT_EQ(model::CurrentLayout.ReportOptions.PaperSize, 5);
     EXPECT_TRUE(w.Edt[0]->isEnabled());
     EXPECT_GT(w.VScroll1->maximum(), heightBefore);
 }
@@ -42,7 +42,7 @@ TEST_F(ReportOptionsCommand, APathThatDiffersEvenInLetterCaseIsChecked)
 {
     frmCustomReport w;
     w.Form_Activate();
-    const QString path = core::CurrentLayout.ReportOptions.DatabasePath[1];
+    const QString path = model::CurrentLayout.ReportOptions.DatabasePath[1];
     dialogSets(path.toUpper(), 1);
     w.Edt_Click(0);
     ASSERT_EQ(checks.size(), 2u);

@@ -23,18 +23,18 @@ class StyleCommands : public ::testing::Test {
 protected:
     StyleCommands()
     {
-        core::GridScaleX = 1;
+        model::GridScaleX = 1;
         add(3, "Customer", 10);
         add(1, "  Amount  ", 8);
         add(3, "Shadow", 6);
         boxes[1].width = 8;
         boxes[3].width = 10;
     }
-    ~StyleCommands() override { core::GridScaleX = savedScale; }
+    ~StyleCommands() override { model::GridScaleX = savedScale; }
 
     void add(int index, const char *text, int length)
     {
-        core::clssFields f;
+        model::clssFields f;
         f.Index = std::int16_t(index);
         f.Text = QString::fromLatin1(text);
         f.Length = std::int16_t(length);
@@ -45,11 +45,11 @@ protected:
         f.FontAllignment = QStringLiteral("L");
         fields.Add(f);
     }
-    core::clssFields &record(int position) { return fields.Item(position); }
+    model::clssFields &record(int position) { return fields.Item(position); }
     // A snapshot to show that a refused command changed nothing.
-    std::vector<core::clssFields> records() const
+    std::vector<model::clssFields> records() const
     {
-        return std::vector<core::clssFields>(fields.begin(), fields.end());
+        return std::vector<model::clssFields>(fields.begin(), fields.end());
     }
 
     designer::StyleContext context()
@@ -60,8 +60,8 @@ protected:
                 }};
     }
 
-    std::int16_t savedScale = core::GridScaleX;
-    core::collFields fields;
+    std::int16_t savedScale = model::GridScaleX;
+    model::collFields fields;
     designer::CustomReportState state;
     std::map<int, FakeBoxSurface> boxes;
 };
@@ -220,7 +220,7 @@ TEST_F(StyleCommands, TheFontCommandStoresTheChosenFontFitsSizesAndDrawsOnce)
     };
     designer::ApplyFontToSelectedBox(context(), {"  Arial ", 12.5f, true, false}, setButtons);
 
-    const core::clssFields &f = record(1);
+    const model::clssFields &f = record(1);
     EXPECT_EQ(f.FontName, QStringLiteral("Arial"));
     EXPECT_DOUBLE_EQ(f.FontSize, 12.5);
     EXPECT_TRUE(f.FontBold);
@@ -382,7 +382,7 @@ TEST(StyleButtons, FollowTheFieldsAlignmentAndFlags)
         const char *key;
     } cases[] = {{"L", "Left"}, {"C", "Center"}, {"R", "Right"}, {"l", "Right"}, {"", "Right"}};
     for (const Case &c : cases) {
-        core::clssFields f;
+        model::clssFields f;
         f.FontAllignment = QString::fromLatin1(c.alignment);
         f.FontItalic = true;
         const designer::StyleButtons b = designer::styleButtonsFor(f);

@@ -24,7 +24,7 @@ class WindowStyle : public designertest::DesignerFixture {
 protected:
     WindowStyle()
     {
-        core::clssFields f;
+        model::clssFields f;
         f.Index = 2;
         f.Text = QStringLiteral("Customer");
         f.Length = 12;
@@ -32,12 +32,12 @@ protected:
         f.FontSize = 8;
         f.FontBackColor = 15;
         f.FontAllignment = QStringLiteral("L");
-        core::CurrentLayout.ReportFields.Add(f);
+        model::CurrentLayout.ReportFields.Add(f);
         designer::FieldBoxSurface surface(w.Pic().Load(2));
         designer::dressNewBox(surface, record());
         w.state().SelectedBox = 2;
     }
-    core::clssFields &record() { return core::CurrentLayout.ReportFields.Item(1); }
+    model::clssFields &record() { return model::CurrentLayout.ReportFields.Item(1); }
     designer::FieldBox &box() { return w.Pic()(2); }
     void click(designer::Toolbar *bar, const char *key)
     {
@@ -46,7 +46,7 @@ protected:
     void deleteTheBox()
     {
         w.Pic().Unload(2);
-        core::CurrentLayout.ReportFields.Remove(1);
+        model::CurrentLayout.ReportFields.Remove(1);
     }
 
     frmCustomReport w;
@@ -138,7 +138,7 @@ TEST_F(WindowStyle, AfterTheSelectedBoxIsDeletedNothingActsAndFontSaysSo)
     w.Edt[2]->trigger();
     EXPECT_EQ(messages->texts(), std::vector<QString>{noSelection});
     EXPECT_TRUE(dialogs->calls().empty());
-    EXPECT_EQ(core::CurrentLayout.ReportFields.Count(), 0);
+    EXPECT_EQ(model::CurrentLayout.ReportFields.Count(), 0);
 }
 
 } // namespace
