@@ -8,6 +8,19 @@
 
 #include <QString>
 
+namespace {
+
+bool hasDelete(const QString &sql, const QList<db::SqlToken> &tokens)
+{
+    for (const db::SqlToken &t : tokens)
+        if (t.kind == db::SqlToken::Word &&
+            t.text(sql).compare(QLatin1String("DELETE"), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString sql = QString::fromUtf8(fuzz::bytesOf(data, size));
@@ -24,8 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         fuzz::check(e.number() == rt::ErrSyntaxInQuery, "only the syntax error is raised");
         return 0;
     }
-    // DELETE drops its column list, texts in it included.
-    if (sql.trimmed().startsWith(u"DELETE", Qt::CaseInsensitive))
+    // DELETE drops its column list, texts in it included, in a statement of
+    // its own or in one after a semicolon.
+    if (hasDelete(sql, tokens))
         return 0;
     qsizetype from = 0;
     for (const db::SqlToken &t : tokens) {
