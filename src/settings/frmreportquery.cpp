@@ -63,7 +63,7 @@ void showError(const QString &what, const rt::RuntimeError &error)
 } // namespace
 
 frmReportQuery::frmReportQuery(model::Layout &layout, QWidget *owner)
-    : QDialog(owner), m_layout(layout), m_editQuery(&layout.CurrentQuery)
+    : QDialog(owner), m_layout(layout)
 {
     setObjectName(QStringLiteral("frmReportQuery"));
     setWindowTitle(QStringLiteral("Edit/Build Query"));
@@ -234,7 +234,6 @@ bool frmReportQuery::Form_Activate()
     Join->clear();
     Join->addItems(queryJoins());
     Join->setCurrentIndex(-1);
-    m_editQuery = &m_layout.CurrentQuery;
     m_movedQuery.reset();
     fillFormulas();
     Formulas->show();
@@ -244,7 +243,7 @@ bool frmReportQuery::Form_Activate()
 void frmReportQuery::fillFormulas(bool trimmed)
 {
     Formulas->clear();
-    Formulas->addItems(queryDisplayLines(*m_editQuery, trimmed));
+    Formulas->addItems(queryDisplayLines(editQuery(), trimmed));
     Formulas->clearSelection();
     Formulas->setCurrentRow(-1);
 }
@@ -315,13 +314,13 @@ void frmReportQuery::AddCmd_Click()
         delete Formulas->takeItem(selected + 1);
         Formulas->clearSelection();
         Formulas->setCurrentRow(-1);
-        replaceQueryLine(*m_editQuery, selected + 1, line);
+        replaceQueryLine(editQuery(), selected + 1, line);
         return;
     }
     Formulas->addItem(entryDisplayLine(line, Formulas->count() == 0));
     Formulas->clearSelection();
     Formulas->setCurrentRow(-1);
-    appendQueryLine(*m_editQuery, line);
+    appendQueryLine(editQuery(), line);
 }
 
 void frmReportQuery::EdtCmd_Click()
@@ -331,7 +330,7 @@ void frmReportQuery::EdtCmd_Click()
         gui::MsgBox(QString::fromLatin1(QueryEditNothingMessage));
         return;
     }
-    const model::clssQuery &line = m_editQuery->Item(selected + 1);
+    const model::clssQuery &line = editQuery().Item(selected + 1);
     const QueryEntryView view = entryViewOf(line);
     QueryFieldCode = line.Code;
     Field->setText(view.field);
@@ -348,7 +347,7 @@ void frmReportQuery::DelCmd_Click()
         gui::MsgBox(QString::fromLatin1(QueryDeleteNothingMessage));
         return;
     }
-    m_editQuery->Remove(selected + 1);
+    editQuery().Remove(selected + 1);
     fillFormulas();
 }
 
@@ -357,11 +356,10 @@ void frmReportQuery::moveLine(QueryMove move)
     const int selected = selectedEntry();
     if (selected < 0)
         return;
-    std::shared_ptr<model::collQuery> moved = movedQuery(*m_editQuery, selected + 1, move);
+    std::shared_ptr<model::collQuery> moved = movedQuery(editQuery(), selected + 1, move);
     if (!moved)
         return;
     m_movedQuery = std::move(moved);
-    m_editQuery = m_movedQuery.get();
     fillFormulas();
 }
 
@@ -389,7 +387,6 @@ void frmReportQuery::SaveCmd_Click()
 {
     if (m_movedQuery)
         m_layout.CurrentQuery = *m_movedQuery;
-    m_editQuery = &m_layout.CurrentQuery;
     m_movedQuery.reset();
     accept();
 }
@@ -413,7 +410,7 @@ void frmReportQuery::SFileCmd_Click()
         return;
     }
     try {
-        model::writeQueryFile(path, *m_editQuery);
+        model::writeQueryFile(path, editQuery());
     } catch (const rt::RuntimeError &error) {
         showError(QStringLiteral("The query could not be saved to %1.").arg(path), error);
     }
@@ -438,7 +435,7 @@ void frmReportQuery::LFileCmd_Click()
     }
     QStringList problems;
     try {
-        problems = model::readQueryFile(path, *m_editQuery);
+        problems = model::readQueryFile(path, editQuery());
     } catch (const rt::RuntimeError &error) {
         showError(QStringLiteral("The query file %1 could not be read.").arg(path), error);
         return;

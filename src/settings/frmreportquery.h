@@ -45,7 +45,10 @@ public:
     bool Form_Activate();
 
     // The query being edited: the layout's CurrentQuery until a move.
-    const model::collQuery &EditQuery() const { return *m_editQuery; }
+    const model::collQuery &EditQuery() const
+    {
+        return m_movedQuery ? *m_movedQuery : m_layout.CurrentQuery;
+    }
     // The value box's current width limit; 0 is none.
     int valueLimit() const { return m_valueLimit; }
     void setValueLimit(int limit);
@@ -99,10 +102,10 @@ private:
     QueryEntry entry() const;
     bool valueFitsField(const QueryEntry &entry) const;
 
+    model::collQuery &editQuery() { return m_movedQuery ? *m_movedQuery : m_layout.CurrentQuery; }
     QString reportDatabasePath() const { return m_layout.ReportOptions.DatabasePath[1]; }
 
     model::Layout &m_layout;
-    model::collQuery *m_editQuery;
     std::shared_ptr<model::collQuery> m_movedQuery; // the new collection after a move
     int m_valueLimit = QueryValueLength;
 };
