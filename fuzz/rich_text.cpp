@@ -2,7 +2,7 @@
 // the report writes its values, reads back as that text.
 #include "fuzzcheck.h"
 #include "gui/richtext/richtextreader.h"
-#include "report/richtextescape.h"
+#include "report/richtext/richtextescape.h"
 #include "runtime/cp1252.h"
 
 #include <QGuiApplication>

@@ -2,7 +2,7 @@
 // The benchmark's report over a stock database: its layout, query and
 // options, and a run host that needs no window.
 #include "model/layout.h"
-#include "report/runhost.h"
+#include "report/host/runhost.h"
 
 #include <QString>
 #include <QStringList>

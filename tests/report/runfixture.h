@@ -1,7 +1,7 @@
 #pragma once
 // A report run over a layout of the test's own on the fixture's database,
 // with a host that has no window and the clock stopped at one moment.
-#include "report/reportengine.h"
+#include "report/run/reportengine.h"
 #include "reportfixture.h"
 #include "reportrunhost.h"
 #include "runtime/dates.h"

@@ -8,7 +8,7 @@
 #include "gui/richtext/richtextreader.h"
 #include "gui/twips.h"
 #include "model/globals.h"
-#include "report/printsurface.h"
+#include "report/host/printsurface.h"
 #include "runtime/error.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #pragma once
 // The printer a run from the designer prints on.
-#include "report/printsurface.h"
+#include "report/host/printsurface.h"
 
 namespace designer {
 

@@ -9,7 +9,7 @@
 #include "gui/mousepointer.h"
 #include "gui/printer.h"
 #include "model/globals.h"
-#include "report/runvalues.h"
+#include "report/writers/runvalues.h"
 #include "runtime/error.h"
 #include "runtime/palette.h"
 #include "setup/frmrptwizard.h"

@@ -1,6 +1,6 @@
 #include "report/writers/databasewriter.h"
 
-#include "report/fieldtext.h"
+#include "report/fields/fieldtext.h"
 #include "runtime/strings.h"
 
 namespace report {

@@ -1,8 +1,8 @@
 #pragma once
 // The new database of code "M": one row of its one table for each record,
 // one column for each data field.
-#include "report/databaseoutput.h"
-#include "report/reportwriter.h"
+#include "report/writers/databaseoutput.h"
+#include "report/writers/reportwriter.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The outputs written to a text file: the file is opened for output when the
 // run prepares it and closed when the run ends.
-#include "report/reportwriter.h"
+#include "report/writers/reportwriter.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "report/writers/mergewriter.h"
 
-#include "report/headingband.h"
-#include "report/textoutput.h"
+#include "report/fields/headingband.h"
+#include "report/writers/textoutput.h"
 #include "runtime/strings.h"
 #include "runtime/value.h"
 

@@ -1,7 +1,7 @@
 #include "report/writers/printerwriter.h"
 
-#include "report/boxsizes.h"
-#include "report/fieldtext.h"
+#include "report/fields/boxsizes.h"
+#include "report/fields/fieldtext.h"
 #include "runtime/palette.h"
 #include "runtime/strings.h"
 

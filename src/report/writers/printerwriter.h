@@ -2,7 +2,7 @@
 // The printed report ("P"): each field drawn at its place on the page in its
 // own font and colours, pages broken when the next line would not fit, label
 // sheets drawn cell by cell.
-#include "report/reportwriter.h"
+#include "report/writers/reportwriter.h"
 
 namespace report {
 

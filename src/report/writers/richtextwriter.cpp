@@ -1,10 +1,10 @@
 #include "report/writers/richtextwriter.h"
 
-#include "report/fieldtext.h"
-#include "report/pagelimits.h"
-#include "report/richtextbody.h"
-#include "report/richtextfield.h"
-#include "report/tabstops.h"
+#include "report/fields/fieldtext.h"
+#include "report/richtext/richtextbody.h"
+#include "report/richtext/richtextfield.h"
+#include "report/richtext/tabstops.h"
+#include "report/writers/pagelimits.h"
 
 namespace report {
 

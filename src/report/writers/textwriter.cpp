@@ -1,8 +1,8 @@
 #include "report/writers/textwriter.h"
 
-#include "report/fieldtext.h"
-#include "report/pagelimits.h"
-#include "report/textoutput.h"
+#include "report/fields/fieldtext.h"
+#include "report/writers/pagelimits.h"
+#include "report/writers/textoutput.h"
 #include "runtime/strings.h"
 
 namespace report {

@@ -5,7 +5,7 @@
 #include "gui/scriptedmessages.h"
 #include "gui/twips.h"
 #include "model/globals.h"
-#include "report/printsurface.h"
+#include "report/host/printsurface.h"
 #include "support/pdftext.h"
 
 #include <QAction>

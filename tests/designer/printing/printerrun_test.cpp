@@ -1,7 +1,7 @@
 // Reports printed to a PDF file and read back as a user's tools read them.
 #include "designer/printing/programprinter.h"
 #include "gui/printerpage.h"
-#include "report/reportengine.h"
+#include "report/run/reportengine.h"
 #include "report/runfixture.h"
 #include "runtime/dates.h"
 #include "support/pdftext.h"

@@ -1,7 +1,7 @@
 // Rich Text reports written by the engine alone, with a host that has no
 // window: the whole document, label sheets included.
 #include "gui/richtext/richtextreader.h"
-#include "report/reportengine.h"
+#include "report/run/reportengine.h"
 #include "report/runfixture.h"
 #include "runtime/dates.h"
 #include "support/placedfield.h"

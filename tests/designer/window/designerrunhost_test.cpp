@@ -10,7 +10,7 @@
 #include "gui/messages.h"
 #include "gui/printerpage.h"
 #include "model/globals.h"
-#include "report/reportengine.h"
+#include "report/run/reportengine.h"
 #include "runtime/dates.h"
 #include "support/pdftext.h"
 #include "support/placedfield.h"

@@ -1,0 +1,139 @@
+#include "report/fields/fieldvalue.h"
+
+#include "db/fieldtypes.h"
+#include "db/recordset.h"
+#include "report/fields/textdate.h"
+#include "report/sql/catalogueitem.h"
+#include "runtime/dates.h"
+#include "runtime/error.h"
+#include "runtime/format.h"
+#include "runtime/numbers.h"
+#include "runtime/strings.h"
+
+namespace report {
+
+namespace {
+
+QString textOf(const rt::Value &v)
+{
+    return v.isNull() || v.isEmpty() ? QString() : v.toString();
+}
+
+// The value of a plain item, after its text-date or date conversion and
+// mask; `text` is its column's value as text.
+QString plainValue(const QString &text, const FieldSource &source, const QString &mask)
+{
+    const QString raw = rt::Trim(text);
+    if (source.item->IsTextDate)
+        return textDateValue(raw, mask);
+    if (source.dateColumn)
+        return raw.isEmpty() ? raw : rt::Format(rt::Value::date(rt::DateValue(raw)), mask);
+    if (!mask.isEmpty())
+        return rt::Format(rt::Value::string(raw), mask);
+    return raw;
+}
+
+// A numeric item adds its value; any other counts the record.
+double contribution(const QString &text, bool numeric)
+{
+    return numeric ? rt::Val(text) : 1.0;
+}
+
+void addToTotals(model::clssFields &fld)
+{
+    fld.SubTotal1 += fld.CurrentTotal;
+    fld.SubTotal2 += fld.CurrentTotal;
+    fld.GrandTotal += fld.CurrentTotal;
+}
+
+// The column's text; a column the statement does not have is read by name,
+// which raises the engine's error for it.
+QString sourceText(const db::Recordset &rs, const FieldSource &source, const QString &name)
+{
+    return source.column >= 0 ? textOf(rs.field(source.column)) : columnText(rs, name);
+}
+
+// Value and contribution of a field with a catalogue code.
+QString readItem(const FieldSource &source, const db::Recordset &rs, model::clssFields &fld)
+{
+    const CatalogueItem *item = source.item;
+    if (!item) {
+        fld.CurrentTotal = 1;
+        return rt::Trim(fld.Text);
+    }
+    if (item->FormulaFlag) {
+        if (item->AliasName.isEmpty())
+            return {};
+        const QString text = sourceText(rs, source, item->AliasName);
+        fld.CurrentTotal = contribution(text, item->Numeric);
+        return rt::Trim(text);
+    }
+    // The column is read once for the value and the contribution.
+    const QString text = sourceText(rs, source, item->Field);
+    const QString value = plainValue(text, source, fld.Mask);
+    if (!item->IsTextDate) {
+        fld.CurrentTotal = contribution(text, item->Numeric);
+        return value;
+    }
+    // Past a text date nothing may stop the report: a contribution that cannot
+    // be read leaves the previous one.
+    try {
+        fld.CurrentTotal = contribution(text, item->Numeric);
+    } catch (const rt::RuntimeError &) {
+    }
+    return value;
+}
+
+} // namespace
+
+QString columnText(const db::Recordset &rs, const QString &column)
+{
+    return textOf(rs.field(column));
+}
+
+FieldSource findFieldSource(Catalogue &catalogue, const db::Recordset &rs,
+                            const model::clssFields &fld)
+{
+    FieldSource source;
+    if (fld.Code == model::NormalTextCode)
+        return source;
+    source.item = catalogue.item(fld.Code);
+    if (!source.item)
+        return source;
+    const CatalogueItem &item = *source.item;
+    if (item.FormulaFlag && item.AliasName.isEmpty())
+        return source;
+    source.column = rs.fieldIndex(item.FormulaFlag ? item.AliasName : item.Field);
+    source.dateColumn =
+        !item.FormulaFlag && source.column >= 0 && rs.fieldType(source.column) == db::dbDate;
+    return source;
+}
+
+void GetFieldValue(db::Database &catalogue, const db::Recordset &rs, model::clssFields &fld,
+                   QString &Value)
+{
+    Catalogue once(catalogue);
+    GetFieldValue(once, rs, fld, Value);
+}
+
+void GetFieldValue(Catalogue &catalogue, const db::Recordset &rs, model::clssFields &fld,
+                   QString &Value)
+{
+    GetFieldValue(findFieldSource(catalogue, rs, fld), rs, fld, Value);
+}
+
+void GetFieldValue(const FieldSource &source, const db::Recordset &rs, model::clssFields &fld,
+                   QString &Value)
+{
+    Value.clear();
+    if (fld.Code == model::NormalTextCode) {
+        Value = rt::Trim(fld.Text);
+    } else {
+        Value = readItem(source, rs, fld);
+        addToTotals(fld);
+    }
+    fld.LastValue = fld.ThisValue;
+    fld.ThisValue = Value;
+}
+
+} // namespace report

@@ -1,0 +1,46 @@
+#include "report/richtext/richtextbody.h"
+
+#include "runtime/error.h"
+#include "runtime/textfile.h"
+
+namespace report {
+
+QString richTextLabelRowHeader(const model::LabelGeometry &geometry,
+                               const std::vector<double> &columnLefts, bool nextRow)
+{
+    const int across = geometry.LabelsAcross;
+    if (across < 1 || static_cast<std::size_t>(across) > columnLefts.size())
+        rt::raise(9); // the label grid does not match the sheet
+    // A control word's number is whole: a fraction would be read as text.
+    const auto twips = [](double value) { return QString::number(qRound64(value)); };
+    const float height = geometry.LabelHeight * 1440.0f;
+    QString out = nextRow ? QStringLiteral("\\row ") : QString();
+    out += QStringLiteral("\\trowd \\trgaph180\\trrh-") + twips(height) +
+           QStringLiteral("\\trleft-180\\trkeep ");
+    for (int j = 2; j <= across; ++j)
+        out += QStringLiteral("\\cellx") + twips(columnLefts[j - 1]);
+    out += QStringLiteral("\\cellx") +
+           twips(columnLefts[across - 1] + double(geometry.LabelWidth * 1440.0f));
+    return out + QStringLiteral(" \\pard \\li198\\ri198\\widctlpar\\intbl ");
+}
+
+QString richTextLabelCellStart(int firstDetailTwipStart)
+{
+    return QStringLiteral("{\\tx") + QString::number(firstDetailTwipStart);
+}
+
+QString richTextCloseOut(bool labelCellOpen)
+{
+    QString out;
+    if (labelCellOpen)
+        out +=
+            RichTextLabelCellEnd + QStringLiteral("\r\n") + RichTextRowEnd + QStringLiteral("\r\n");
+    return out + QStringLiteral("\\par}\r\n");
+}
+
+void writeRichTextCloseOut(rt::TextFile &file, bool labelCellOpen)
+{
+    file.Print(richTextCloseOut(labelCellOpen));
+}
+
+} // namespace report

@@ -1,0 +1,281 @@
+#include "report/richtext/richtextfield.h"
+
+#include "runtime/textfile.h"
+#include "support/qstringprint.h"
+#include "support/tempfolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using report::RichTextFonts;
+
+RichTextFonts tableOf(const QStringList &names)
+{
+    RichTextFonts fonts;
+    for (const QString &n : names)
+        fonts.FontNames[++fonts.FontCount] = n;
+    return fonts;
+}
+
+model::clssFields field(float top, int twipStart, const QString &font = "Arial")
+{
+    model::clssFields f;
+    f.Top = top;
+    f.TwipTop = std::int16_t(top * 240);
+    f.TwipStart = std::int16_t(twipStart);
+    f.FontName = font;
+    f.FontSize = 10;
+    f.FontForeColor = 0;
+    f.FontBackColor = 15;
+    return f;
+}
+
+model::collFields listOf(const std::vector<model::clssFields> &records)
+{
+    model::collFields fields;
+    for (const model::clssFields &r : records)
+        fields.Add(r);
+    return fields;
+}
+
+// Every character as wide as `twips`.
+report::TextWidthFn perCharacter(double twips)
+{
+    return [twips](const model::clssFields &, const QString &text) { return text.size() * twips; };
+}
+
+report::TextWidthFn neverMeasured()
+{
+    return [](const model::clssFields &, const QString &) {
+        ADD_FAILURE() << "the last field of the list is not measured";
+        return 1e9;
+    };
+}
+
+const RichTextFonts Fonts = tableOf({"Arial", "Times New Roman", "COURIER NEW"});
+
+TEST(RichTextFieldGroup, TabsBringTheTextToTheNextFieldOfItsRow)
+{
+    const model::collFields fields = listOf({field(0, 0), field(0, 2880)});
+    // 19 characters of 100 twips end at 1900; stops at 2160 and 2880 follow.
+    EXPECT_EQ(report::richTextFieldGroup(fields, 1, "Customer name here", Fonts, perCharacter(100)),
+              "{\\f1\\fs20\\cf1\\cb16 Customer name here\\tab\\tab}");
+    // The row's last field follows directly: no leading tabs, no cutting.
+    EXPECT_EQ(report::richTextFieldGroup(fields, 2, "  a total that is far too wide  ", Fonts,
+                                         neverMeasured()),
+              "{\\f1\\fs20\\cf1\\cb16 a total that is far too wide}");
+}
+
+// Fields between two stops begin on the stop after their start, so their
+// tabs count from there: a short and a long text both reach the next field.
+TEST(RichTextFieldGroup, AFieldBetweenStopsCountsItsTabsFromWhereItLands)
+{
+    const model::collFields fields = listOf({field(0, 1080), field(0, 3000)});
+    // From 1440: " NUT-M6" ends at 2140 and takes tabs to 2160, 2880 and
+    // 3600, where the next field lands; " ANCH-PLUG-6" ends at 2640 and
+    // takes two.
+    EXPECT_EQ(report::richTextFieldGroup(fields, 1, "NUT-M6", Fonts, perCharacter(100)),
+              "{\\f1\\fs20\\cf1\\cb16\\tab\\tab NUT-M6\\tab\\tab\\tab}");
+    EXPECT_EQ(report::richTextFieldGroup(fields, 1, "ANCH-PLUG-6", Fonts, perCharacter(100)),
+              "{\\f1\\fs20\\cf1\\cb16\\tab\\tab ANCH-PLUG-6\\tab\\tab}");
+    // The room runs from 1440 to 3600: 21 characters, not the 19 to 3000.
+    EXPECT_EQ(report::richTextFieldGroup(fields, 1, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", Fonts,
+                                         perCharacter(100))
+                  .toStdString(),
+              "{\\f1\\fs20\\cf1\\cb16\\tab\\tab ABCDEFGHIJKLMNOPQRST\\tab}");
+}
+
+// Measuring a text in its font is the dearest step of a Rich Text run: no
+// text of a field is measured twice, whether it is cut, kept or given a blank.
+TEST(RichTextFieldGroup, EachTextIsMeasuredOnce)
+{
+    const model::collFields fields = listOf({field(0, 1080), field(0, 3000)});
+    for (const char *text : {"NUT-M6", "ANCH-PLUG-6", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "ABCDEFG"}) {
+        QStringList measured;
+        const report::TextWidthFn counting = [&](const model::clssFields &, const QString &t) {
+            measured << t;
+            return t.size() * 100.0;
+        };
+        const QString group = report::richTextFieldGroup(fields, 1, text, Fonts, counting);
+        EXPECT_EQ(group, report::richTextFieldGroup(fields, 1, text, Fonts, perCharacter(100)));
+        EXPECT_EQ(measured.removeDuplicates(), 0)
+            << text << ": " << measured.join('|').toStdString();
+    }
+}
+
+TEST(RichTextFieldGroup, TextIsCutUntilItEndsBeforeTheNextField)
+{
+    const model::collFields fields = listOf({field(0, 0), field(0, 2880)});
+    const QString text = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmn");
+    // " " and 27 letters make 2800 twips, the longest below 2880.
+    EXPECT_EQ(report::richTextFieldGroup(fields, 1, text, Fonts, perCharacter(100)),
+              "{\\f1\\fs20\\cf1\\cb16 ABCDEFGHIJKLMNOPQRSTUVWXYZa\\tab}");
+}
+
+TEST(RichTextFieldGroup, NextFieldAtOrBeforeThisOneLeavesAnEmptyText)
+{
+    const model::collFields fields = listOf({field(0, 1440), field(0, 1440)});
+    EXPECT_EQ(report::richTextFieldGroup(fields, 1, "Name", Fonts, perCharacter(100)),
+              "{\\f1\\fs20\\cf1\\cb16\\tab\\tab }");
+}
+
+TEST(RichTextFieldGroup, TextEndingCloseAfterAStopGetsABlank)
+{
+    const model::collFields fields = listOf({field(0, 0), field(0, 1440)});
+    // " ABCDEFG" is 720 twips, right on a stop: a blank keeps it clear.
+    EXPECT_EQ(report::richTextFieldGroup(fields, 1, "ABCDEFG", Fonts, perCharacter(90)),
+              "{\\f1\\fs20\\cf1\\cb16 ABCDEFG \\tab}");
+    // The same text at the end of its row is not cut and has no trailing
+    // tabs, but, not being the last of the list, still gets the blank.
+    const model::collFields twoRows = listOf({field(0, 0), field(1, 1440)});
+    EXPECT_EQ(report::richTextFieldGroup(twoRows, 1, "ABCDEFG", Fonts, perCharacter(90)),
+              "{\\f1\\fs20\\cf1\\cb16 ABCDEFG }");
+}
+
+TEST(RichTextFieldGroup, LeadingTabsOnlyWhereARowStarts)
+{
+    struct Case {
+        int twipStart;
+        QString tabs;
+    };
+    const std::vector<Case> cases = {
+        {0, ""},
+        {1, "\\tab"},
+        {720, "\\tab"},
+        {721, "\\tab\\tab"},
+        {1440, "\\tab\\tab"},
+        {1441, "\\tab\\tab\\tab"},
+    };
+    for (const Case &c : cases) {
+        // The second field of the list starts a new row.
+        const model::collFields fields = listOf({field(0, 0), field(2, c.twipStart)});
+        EXPECT_EQ(report::richTextFieldGroup(fields, 2, "x", Fonts, neverMeasured()),
+                  "{\\f1\\fs20\\cf1\\cb16" + c.tabs + " x}")
+            << c.twipStart;
+    }
+}
+
+TEST(RichTextFieldGroup, FontSizeColoursAndStyles)
+{
+    struct Case {
+        double size;
+        int fore, back;
+        bool italic, bold, underline;
+        QString opening;
+    };
+    const std::vector<Case> cases = {
+        {10.5, 2, 15, false, false, false, "{\\f1\\fs21\\cf3\\cb16"},
+        {8, 0, 0, true, false, false, "{\\f1\\fs16\\cf1\\cb1\\i"},
+        {10.75, 12, 14, false, true, false, "{\\f1\\fs21\\cf13\\cb15\\b"},
+        {12, 9, 7, false, false, true, "{\\f1\\fs24\\cf10\\cb8\\ul"},
+        {9, 15, 15, true, true, true, "{\\f1\\fs18\\cf16\\cb16\\i\\b\\ul"},
+    };
+    for (const Case &c : cases) {
+        model::clssFields f = field(0, 0);
+        f.FontSize = c.size;
+        f.FontForeColor = c.fore;
+        f.FontBackColor = c.back;
+        f.FontItalic = c.italic;
+        f.FontBold = c.bold;
+        f.FontUnderline = c.underline;
+        EXPECT_EQ(report::richTextFieldGroup(listOf({f}), 1, "v", Fonts, neverMeasured()),
+                  c.opening + " v}")
+            << c.opening.toStdString();
+    }
+}
+
+TEST(RichTextFieldGroup, FontNumberFromTheTableByTrimmedName)
+{
+    EXPECT_EQ(report::richTextFontNumber(Fonts, " Times New Roman "), 2);
+    EXPECT_EQ(report::richTextFontNumber(Fonts, "Courier New"), 1); // case counts
+    EXPECT_EQ(report::richTextFontNumber(Fonts, "Wingdings"), 1);
+    const model::collFields fields = listOf({field(0, 0, "Times New Roman")});
+    EXPECT_EQ(report::richTextFieldGroup(fields, 1, "v", Fonts, neverMeasured()),
+              "{\\f2\\fs20\\cf1\\cb16 v}");
+}
+
+TEST(RichTextFieldGroup, ValueIsEscapedAfterMeasuring)
+{
+    const model::collFields fields = listOf({field(0, 0), field(0, 720)});
+    // Measured as 6 characters (" {a}\b" is 600 twips), written escaped.
+    EXPECT_EQ(report::richTextFieldGroup(fields, 1, "{a}\\b", Fonts, perCharacter(100)),
+              "{\\f1\\fs20\\cf1\\cb16 \\{a\\}\\\\b\\tab}");
+    EXPECT_EQ(
+        report::richTextFieldGroup(listOf({field(0, 0)}), 1, "Caf\u00e9", Fonts, neverMeasured()),
+        "{\\f1\\fs20\\cf1\\cb16 Caf\\'e9}");
+}
+
+TEST(FixedColumnText, ExactlyLengthCharactersByAlignment)
+{
+    struct Case {
+        QString text;
+        int length;
+        QString alignment, expected;
+    };
+    const std::vector<Case> cases = {
+        {"ab", 6, "L", "ab    "},     {" ab", 4, "L", " ab "},
+        {"abcdefgh", 4, "L", "abcd"}, {"ab ", 6, "R", "    ab"},
+        {"abcdefgh", 4, "R", "efgh"}, {"ab", 6, "C", "  ab  "},
+        {"abc", 6, "C", "  abc "},    {"ab", 5, "C", "  ab "},
+        {"a", 6, "C", "  a   "},      {" abcdefgh ", 4, "C", " abc"},
+        {"ab", 4, "X", "ab  "},       {"ab", 0, "L", ""},
+        {"ab", -3, "R", ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(report::fixedColumnText(c.text, c.length, c.alignment), c.expected)
+            << c.text.toStdString() << " " << c.length << " " << c.alignment.toStdString();
+}
+
+TEST(FixedColumnFieldGroup, CourierNewWithOneTabBetweenFieldsOfARow)
+{
+    model::clssFields first = field(0, 0);
+    first.Length = 6;
+    first.FontAllignment = "L";
+    model::clssFields second = field(0, 1000, "Times New Roman");
+    second.Length = 5;
+    second.FontAllignment = "R";
+    model::clssFields third = field(1, 0);
+    third.Length = 4;
+    third.FontAllignment = "C";
+    const model::collFields fields = listOf({first, second, third});
+    EXPECT_EQ(report::fixedColumnFieldGroup(fields, 1, "ab", Fonts),
+              "{\\f3\\fs20\\cf1\\cb16 ab    }");
+    EXPECT_EQ(report::fixedColumnFieldGroup(fields, 2, "12", Fonts),
+              "{\\f3\\fs20\\cf1\\cb16\\tab \\tqr    12}");
+    EXPECT_EQ(report::fixedColumnFieldGroup(fields, 3, "{x}", Fonts),
+              "{\\f3\\fs20\\cf1\\cb16\\tqc \\{x\\} }");
+    // Without a Courier New entry the first font stands in.
+    EXPECT_EQ(report::fixedColumnFieldGroup(fields, 1, "ab", tableOf({"Arial"})),
+              "{\\f1\\fs20\\cf1\\cb16 ab    }");
+}
+
+class WriteRichTextFieldTest : public testsupport::TempFolder {};
+
+TEST_F(WriteRichTextFieldTest, FormFollowsOutputCodeAndCourierOption)
+{
+    model::clssFields f = field(0, 720);
+    f.Length = 4;
+    f.FontAllignment = "L";
+    const model::collFields fields = listOf({f});
+    model::ReportOptionsRecord courier;
+    courier.CourierOnScreen = true;
+    const model::ReportOptionsRecord ownFonts;
+    QString OutLine = "left over";
+    {
+        rt::TextFile file(path("out.rtf"), rt::TextFile::Mode::Output);
+        report::writeRichTextField(file, OutLine, fields, 1, "ab", "D", courier, Fonts,
+                                   neverMeasured());
+        EXPECT_TRUE(OutLine.isEmpty());
+        report::writeRichTextField(file, OutLine, fields, 1, "ab", "R", courier, Fonts,
+                                   neverMeasured());
+        report::writeRichTextField(file, OutLine, fields, 1, "ab", "D", ownFonts, Fonts,
+                                   neverMeasured());
+        file.Close();
+    }
+    EXPECT_EQ(readBytes("out.rtf"), QByteArray("{\\f3\\fs20\\cf1\\cb16 ab  }"
+                                               "{\\f1\\fs20\\cf1\\cb16\\tab ab}"
+                                               "{\\f1\\fs20\\cf1\\cb16\\tab ab}"));
+}
+
+} // namespace
