@@ -8,10 +8,12 @@
 #include "designer/window/toolbar.h"
 #include "gui/mousepointer.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 
 namespace {
 
@@ -282,7 +284,11 @@ TEST_F(FieldBoxMouse, OtherButtonsOpenTheOptionsOfDataFieldsAndThePageNumberOnly
 
 TEST_F(FieldBoxMouse, DeleteRemovesTheSelectedBoxAndItsRecordOnce)
 {
+    model::clssFields boxless; // a record that names no box
+    model::CurrentLayout.ReportFields.Add(boxless);
     pressDelete(); // nothing selected yet
+    ASSERT_EQ(model::CurrentLayout.ReportFields.Count(), 1);
+    model::CurrentLayout.ReportFields.Remove(1);
     addField(1, 0, 0, 4);
     FieldBox &box = addField(2, 0, 2, 4);
     addField(3, 0, 4, 4);
@@ -297,9 +303,56 @@ TEST_F(FieldBoxMouse, DeleteRemovesTheSelectedBoxAndItsRecordOnce)
     ASSERT_EQ(model::CurrentLayout.ReportFields.Count(), 2);
     EXPECT_EQ(record(1).Index, 1);
     EXPECT_EQ(record(2).Index, 3);
-    EXPECT_EQ(w.state().SelectedBox, 2);
+    EXPECT_EQ(w.state().SelectedBox, 0);
     EXPECT_TRUE(w.Pic().exists(1));
     EXPECT_TRUE(w.Pic().exists(3));
+}
+
+// Whichever way the selected box goes, a box that takes its number later was
+// never clicked: the Delete key, the palette, the style and alignment
+// buttons and the Font item leave it alone.
+TEST_F(FieldBoxMouse, ABoxThatTakesTheNumberOfTheSelectedOneIsNotSelected)
+{
+    const struct {
+        const char *how;
+        std::function<void(frmCustomReport &)> removeSelected;
+    } ways[] = {
+        {"the Delete key", [this](frmCustomReport &) { pressDelete(); }},
+        {"a new layout", [](frmCustomReport &window) { window.NewReportLayout(); }},
+        {"a dialog unloading it",
+         [](frmCustomReport &window) {
+             window.Pic().Unload(2);
+             model::CurrentLayout.ReportFields.Remove(2);
+         }},
+    };
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.how);
+        w.NewReportLayout();
+        messages->clearCalls();
+        addField(1, 0, 0, 4);
+        FieldBox &selected = addField(2, 0, 2, 4);
+        QTest::mousePress(&selected, Qt::LeftButton, {}, cells(1, 0.5f));
+        QTest::mouseRelease(&selected, Qt::LeftButton, {}, cells(1, 0.5f));
+        ASSERT_EQ(w.state().SelectedBox, 2);
+        way.removeSelected(w);
+        EXPECT_EQ(w.state().SelectedBox, 0);
+
+        // As an insert does: the lowest free number.
+        addField(2, 0, 4, 4);
+        const std::int32_t position = model::CurrentLayout.ReportFields.Count();
+        const model::clssFields before = record(position);
+        w.ColorPic_Click(12);
+        w.Toolbar2->button(QStringLiteral("Right"))->click();
+        w.Toolbar3[0]->button(1)->click();
+        w.Edt[2]->trigger();
+        pressDelete();
+        ASSERT_TRUE(w.Pic().exists(2));
+        ASSERT_EQ(model::CurrentLayout.ReportFields.Count(), position);
+        EXPECT_EQ(record(position), before);
+        EXPECT_EQ(messages->texts(),
+                  std::vector<QString>{QStringLiteral(
+                      "You must first select the data/text you want to edit the font for.")});
+    }
 }
 
 TEST_F(FieldBoxMouse, TheScrollBarsMoveTheBoxesOverThePage)
