@@ -124,6 +124,32 @@ TEST_F(FieldBoxMouse, ABoxDraggedOverTheCanvasLandsOnWholeCellsAtItsPagePosition
     EXPECT_EQ(gui::mousePointer(), gui::vbDefault);
 }
 
+// Past the first few hundred boxes the canvas holds them in further layers;
+// the mouse reaches those boxes as it reaches the first.
+TEST_F(FieldBoxMouse, ABoxLoadedAfterHundredsOfOthersTakesTheMouse)
+{
+    for (std::int16_t i = 1; i < 600; ++i)
+        addField(i, 0, 0, 4);
+    FieldBox &box = addField(600, 3, 2, 10);
+    QTest::mousePress(&box, Qt::LeftButton, {}, cells(2.5f, 0.5f));
+    EXPECT_EQ(w.state().SelectedBox, 600);
+    QWidget *canvas = w.Picture2->client();
+    const QPoint drop(101, 75); // the drop of the test above: column 10, line 4
+    QTest::mouseMove(&box, over(box, *canvas, drop));
+    QTest::mouseRelease(&box, Qt::LeftButton, {}, over(box, *canvas, drop));
+    EXPECT_EQ(box.Left(), 10);
+    EXPECT_EQ(box.Top(), 4);
+    EXPECT_EQ(record(600).Left, 10);
+
+    // A drop onto the boxes loaded before it, in the layers below.
+    FieldBox &first = w.Pic()(1);
+    QTest::mousePress(&box, Qt::LeftButton, {}, cells(0.5f, 0.5f));
+    QTest::mouseMove(&box, over(box, first, cells(1.5f, 0.5f)));
+    QTest::mouseRelease(&box, Qt::LeftButton, {}, over(box, first, cells(1.5f, 0.5f)));
+    EXPECT_EQ(box.Left(), 1);
+    EXPECT_EQ(box.Top(), 0);
+}
+
 TEST_F(FieldBoxMouse, ABoxDroppedOnAnotherCoversItAndOnlyTheDraggedRecordChanges)
 {
     FieldBox &other = addField(1, 20, 6, 8);
