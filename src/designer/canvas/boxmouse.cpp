@@ -19,7 +19,7 @@ namespace {
 FieldBox *fieldBoxOf(QObject *object, const Canvas &canvas)
 {
     auto *box = qobject_cast<FieldBox *>(object);
-    if (!box || box->Index() == 0 || box->parentWidget() != canvas.client())
+    if (!box || box->Index() == 0 || &box->canvas() != &canvas)
         return nullptr;
     return box;
 }
@@ -40,8 +40,9 @@ void BoxMouse::watchBoxes()
 {
     QWidget *client = m_canvas.client();
     client->installEventFilter(this);
-    for (FieldBox *box : client->findChildren<FieldBox *>(Qt::FindDirectChildrenOnly))
-        box->installEventFilter(this);
+    // The boxes and the layers that hold them.
+    for (QWidget *child : client->findChildren<QWidget *>())
+        child->installEventFilter(this);
 }
 
 QPointF BoxMouse::boxUnits(const FieldBox &box, const QPointF &pixel)
@@ -53,13 +54,15 @@ QPointF BoxMouse::boxUnits(const FieldBox &box, const QPointF &pixel)
 
 bool BoxMouse::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_canvas.client()) {
-        // Boxes are loaded onto the canvas by several parts of the program;
-        // each is watched from the moment it arrives.
-        if (event->type() == QEvent::ChildAdded)
-            static_cast<QChildEvent *>(event)->child()->installEventFilter(this);
+    // Boxes are loaded onto the canvas by several parts of the program;
+    // each is watched from the moment it arrives, in its layer, which is
+    // watched from the moment it arrives in the inner area.
+    if (event->type() == QEvent::ChildAdded) {
+        static_cast<QChildEvent *>(event)->child()->installEventFilter(this);
         return false;
     }
+    if (watched == m_canvas.client())
+        return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:

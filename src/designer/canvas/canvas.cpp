@@ -11,6 +11,11 @@ namespace designer {
 
 namespace {
 constexpr int borderPixels = 2;
+// Qt paints the overlapping children of one widget by recursion, a call
+// deep for each; a layout's tens of thousands of boxes side by side in
+// the inner area would overflow the stack. In layers of this many the
+// depth stays a few hundred calls for every box number a layout can use.
+constexpr int boxesPerLayer = 256;
 } // namespace
 
 Canvas::Canvas(QWidget *parent) : QFrame(parent), m_client(new QWidget(this))
@@ -40,9 +45,39 @@ void Canvas::Move(float left, float top, float width, float height)
     setGeometry(cellsRect(left, top, width, height));
     // A hidden widget gets its resize event only when shown; the boxes need
     // the new inner area at once.
-    m_client->setGeometry(contentsRect());
+    placeClient();
     relayoutBoxes();
     update();
+}
+
+QWidget *Canvas::layerForNewBox()
+{
+    // Layers emptied by unloading go first, so they do not pile up; a new
+    // box always goes over every box loaded before it.
+    std::erase_if(m_layers, [](QWidget *layer) {
+        if (!layer->children().isEmpty())
+            return false;
+        delete layer;
+        return true;
+    });
+    if (m_layers.empty() || m_layers.back()->children().size() >= boxesPerLayer) {
+        auto *layer = new QWidget(m_client);
+        layer->setObjectName(QStringLiteral("boxLayer"));
+        layer->setGeometry(m_client->rect());
+        // Moves over the bare layer reach the inner area, as they would
+        // without it.
+        layer->setMouseTracking(true);
+        layer->show();
+        m_layers.push_back(layer);
+    }
+    return m_layers.back();
+}
+
+void Canvas::placeClient()
+{
+    m_client->setGeometry(contentsRect());
+    for (QWidget *layer : m_layers)
+        layer->setGeometry(m_client->rect());
 }
 
 void Canvas::setScaleWidth(float units)
@@ -104,7 +139,7 @@ void Canvas::paintEvent(QPaintEvent *event)
 void Canvas::resizeEvent(QResizeEvent *event)
 {
     QFrame::resizeEvent(event);
-    m_client->setGeometry(contentsRect());
+    placeClient();
     relayoutBoxes();
 }
 
@@ -117,8 +152,9 @@ bool Canvas::eventFilter(QObject *watched, QEvent *event)
 
 void Canvas::relayoutBoxes()
 {
-    for (FieldBox *box : m_client->findChildren<FieldBox *>(Qt::FindDirectChildrenOnly))
-        box->relayout();
+    for (QWidget *layer : m_layers)
+        for (FieldBox *box : layer->findChildren<FieldBox *>(Qt::FindDirectChildrenOnly))
+            box->relayout();
 }
 
 } // namespace designer

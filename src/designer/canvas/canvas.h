@@ -5,6 +5,7 @@
 // is drawn.
 #include <QColor>
 #include <QFrame>
+#include <vector>
 
 namespace designer {
 
@@ -13,8 +14,11 @@ class Canvas : public QFrame {
 public:
     explicit Canvas(QWidget *parent = nullptr);
 
-    // The widget the field boxes live in: the inner area, which clips them.
+    // The inner area, which clips the field boxes.
     QWidget *client() const { return m_client; }
+    // The widget a new field box is made in: one of the layers of boxes that
+    // cover the inner area, the top one unless it is full.
+    QWidget *layerForNewBox();
 
     // Place and outer size in the window's cells (a column 8, a line 16 pixels).
     float Left() const { return m_left; }
@@ -48,9 +52,11 @@ protected:
 private:
     double pixelsPerUnitX() const;
     double pixelsPerUnitY() const;
+    void placeClient();
     void relayoutBoxes();
 
     QWidget *m_client;
+    std::vector<QWidget *> m_layers; // bottom first; children of m_client
     float m_left = 0, m_top = 0, m_width = 0, m_height = 0;
     float m_scaleWidth = 0, m_scaleHeight = 0;
     QColor m_foreColor = QColor(192, 192, 192);

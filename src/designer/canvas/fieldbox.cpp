@@ -24,7 +24,7 @@ template <typename Change> void changeFont(QWidget &widget, Change change)
 } // namespace
 
 FieldBox::FieldBox(int index, Canvas *canvas)
-    : QWidget(canvas->client()), m_index(index), m_canvas(canvas)
+    : QWidget(canvas->layerForNewBox()), m_index(index), m_canvas(canvas)
 {
     setObjectName(QStringLiteral("Pic(%1)").arg(index));
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -17,6 +17,7 @@ public:
     FieldBox(int index, Canvas *canvas);
 
     int Index() const { return m_index; }
+    const Canvas &canvas() const { return *m_canvas; }
 
     float Left() const { return m_left; }
     float Top() const { return m_top; }

@@ -71,6 +71,8 @@ void FieldBoxArray::Unload(int index)
         noSuchElement(index);
     delete it->second;
     m_boxes.erase(it);
+    if (m_unloaded)
+        m_unloaded(index);
 }
 
 float PicBoxSizes::boxWidth(int index) const

@@ -5,6 +5,7 @@
 // does not, is an error.
 #include "model/calcfieldtwips.h"
 
+#include <functional>
 #include <map>
 
 namespace designer {
@@ -33,10 +34,13 @@ public:
     FieldBox &Load(int index);
     // Error 340 when not loaded, 362 for the template.
     void Unload(int index);
+    // Told the number of every box unloaded, whoever unloads it.
+    void setUnloaded(std::function<void(int index)> unloaded) { m_unloaded = std::move(unloaded); }
 
 private:
     Canvas *m_canvas;
     std::map<int, FieldBox *> m_boxes; // owned by the canvas as its children
+    std::function<void(int)> m_unloaded;
 };
 
 // The boxes' drawn sizes for CalcFieldTwips.

@@ -141,7 +141,7 @@ void frmCustomReport::dropBox(FieldBox &source, float x, float y)
 void frmCustomReport::Form_KeyDown(std::int16_t &KeyCode, std::int16_t Shift)
 {
     (void)Shift;
-    if (KeyCode != KeyDeleteCode)
+    if (KeyCode != KeyDeleteCode || m_state.SelectedBox < 1)
         return;
     const std::int32_t position = fieldPositionOfBox(layout().ReportFields, m_state.SelectedBox);
     if (position == 0)
@@ -149,8 +149,9 @@ void frmCustomReport::Form_KeyDown(std::int16_t &KeyCode, std::int16_t Shift)
     layout().ReportFields.Remove(position);
     // Records and boxes go in pairs; a record that had lost its box is
     // still removed, and no box is unloaded for it.
-    if (m_state.SelectedBox != 0 && Pic().exists(m_state.SelectedBox))
+    if (Pic().exists(m_state.SelectedBox))
         Pic().Unload(m_state.SelectedBox);
+    m_state.SelectedBox = 0;
 }
 
 void frmCustomReport::HScroll1_Change()

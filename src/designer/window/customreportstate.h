@@ -16,7 +16,7 @@ namespace designer {
 struct CustomReportState {
     float GrabX = 0; // where the pointer took hold of a box, in cells
     float GrabY = 0;
-    std::int16_t SelectedBox = 0; // box number of the selected box; never reset
+    std::int16_t SelectedBox = 0; // box number of the selected box; 0 once that box is unloaded
     QString LayoutFileName;       // empty: the layout is unnamed
     bool CancelRequested = false;
     bool ApplyingFont = false;

@@ -142,15 +142,12 @@ void frmCustomReport::OpenReportLayout(const QString &FileName)
     model::applyLayout(layout(), contents);
     for (const model::clssFields &field : layout().ReportFields)
         makeOpenedFieldBox(Pic(), field);
-    if (contents.orientationButton == 1)
-        Toolbar4->setPressed(QStringLiteral("Landscape"), true);
-    if (contents.orientationButton == 2)
-        Toolbar4->setPressed(QStringLiteral("Portrait"), true);
     // Once per options line, each with the page and the database it names;
     // the last one leaves the options the file ends with.
     for (const model::ReportOptionsRecord &options : contents.optionsByLine) {
         layout().ReportOptions = options;
         SizeCanvasToPage();
+        showPageOrientation();
         CheckDatabaseforReportData();
     }
     setWindowTitle(layoutCaption(FileName));

@@ -65,6 +65,9 @@ frmCustomReport::~frmCustomReport()
     // events on the way; the mouse filter must not take them to a window that
     // is half taken down.
     delete m_boxMouse;
+    // The selected box goes with the others; the variables stay for the next
+    // opening, which starts with boxes of its own.
+    m_state.SelectedBox = 0;
 }
 
 const model::FieldBoxSizes &frmCustomReport::boxSizes() const
@@ -209,6 +212,11 @@ void frmCustomReport::buildScrollArea()
     connect(Picture2, &Canvas::mouseMoved, this, &frmCustomReport::Picture2_MouseMove);
 
     m_pic = std::make_unique<FieldBoxArray>(Picture2);
+    // A number freed is soon taken by a box the user never clicked.
+    m_pic->setUnloaded([this](int index) {
+        if (m_state.SelectedBox == index)
+            m_state.SelectedBox = 0;
+    });
     m_boxSizes = std::make_unique<PicBoxSizes>(*m_pic);
 
     HScroll1 = new QScrollBar(Qt::Horizontal, client);

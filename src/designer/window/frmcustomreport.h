@@ -163,6 +163,8 @@ private:
     void buildScrollArea();
     void placeScrollBars();
     void pressOrientationFromPrinter();
+    // The orientation buttons as the layout's PageOrientation is.
+    void showPageOrientation();
     bool isFirstKeyReceiver(QObject *watched) const;
     void unloadByProgram();
     void wireStyleControls();

@@ -5,6 +5,7 @@
 #include "designer/canvas/canvaspage.h"
 #include "designer/canvas/fieldboxarray.h"
 #include "designer/canvas/windowcells.h"
+#include "designer/window/toolbar.h"
 #include "model/globals.h"
 #include "model/newlayoutoptions.h"
 #include "runtime/error.h"
@@ -29,8 +30,25 @@ void frmCustomReport::NewReportLayout()
     VScroll1->setValue(0);
     VScroll1->setMaximum(0);
     SizeCanvasToPage();
+    showPageOrientation();
     m_state.LayoutFileName.clear();
     setWindowTitle(QStringLiteral("Report - UnTitled"));
+}
+
+void frmCustomReport::showPageOrientation()
+{
+    switch (layout().ReportOptions.PageOrientation) {
+    case 0:
+        Toolbar4->setPressed(QStringLiteral("Landscape"), true);
+        break;
+    case 1:
+        Toolbar4->setPressed(QStringLiteral("Portrait"), true);
+        break;
+    default:
+        // Neither page: neither button.
+        Toolbar4->releaseAll();
+        break;
+    }
 }
 
 void frmCustomReport::SizeCanvasToPage()

@@ -69,4 +69,16 @@ void Toolbar::setPressed(const QString &key, bool pressed)
         b->setChecked(pressed);
 }
 
+void Toolbar::releaseAll()
+{
+    // An exclusive group keeps one button pressed; it lets go only while it
+    // is not exclusive.
+    if (m_group)
+        m_group->setExclusive(false);
+    for (QToolButton *b : m_buttons)
+        b->setChecked(false);
+    if (m_group)
+        m_group->setExclusive(true);
+}
+
 } // namespace designer

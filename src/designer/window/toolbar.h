@@ -30,6 +30,8 @@ public:
     bool pressed(const QString &key) const;
     // Pressing a group button releases the others of its group.
     void setPressed(const QString &key, bool pressed);
+    // Every button released, the group's too, which a click cannot do.
+    void releaseAll();
 
 signals:
     void ButtonClick(const QString &key);

@@ -4,6 +4,7 @@
 #include "designer/canvas/canvas.h"
 #include "designer/canvas/fieldbox.h"
 #include "designer/canvas/fieldboxarray.h"
+#include "designer/canvas/inputcodes.h"
 #include "designer/datafields/datafieldlayout.h"
 #include "designer/datafields/datafieldsfixture.h"
 #include "designer/datafields/datafieldtree.h"
@@ -369,6 +370,28 @@ TEST_F(DataFieldsDialog, RemovesOneRecordPerClickLowestPositionFirst)
     EXPECT_EQ(fields().Count(), 1);
     EXPECT_FALSE(w.Pic().exists(3));
     EXPECT_TRUE(w.Pic().exists(2));
+}
+
+// The field removed was the selected one; the field inserted next takes its
+// box number and must not be what the Delete key removes.
+TEST_F(DataFieldsDialog, ARemovedSelectedFieldLeavesNothingSelected)
+{
+    frmCustomReport w;
+    frmDataFields dialog(w, w.layout());
+    dialog.Form_Activate();
+    click(dialog, QStringLiteral("C1"));
+    click(dialog, QStringLiteral("C2"));
+    w.Pic_MouseDown(1, 1, 0, 0.5f, 0.5f); // a click, dropped on itself
+    w.Pic_MouseUp(1, 1, 0, 0.5f, 0.5f);
+    ASSERT_EQ(w.state().SelectedBox, 1);
+    click(dialog, QStringLiteral("C1"));
+    EXPECT_EQ(w.state().SelectedBox, 0);
+    click(dialog, QStringLiteral("C3"));
+    ASSERT_EQ(last().Index, 1);
+    std::int16_t key = designer::KeyDeleteCode;
+    w.Form_KeyDown(key, 0);
+    EXPECT_EQ(fields().Count(), 2);
+    EXPECT_TRUE(w.Pic().exists(1));
 }
 
 TEST_F(DataFieldsDialog, BoxesAndRecordsOutOfStep)

@@ -98,7 +98,7 @@ TEST_F(PrinterRunTest, ListPrintsPageByPageWithTheHeadingOnEachPage)
     // Records in order over both pages, each item once.
     const QString all = pages.join(QString());
     qsizetype at = 0;
-    for (const QString region : {u"East"_qs, u"West"_qs})
+    for (const QString &region : {u"East"_qs, u"West"_qs})
         for (int i = 1; i <= (region == u"East" ? 40 : 30); ++i) {
             const QString item =
                 QStringLiteral("%1 item %2").arg(region).arg(i, 2, 10, QChar(u'0'));
@@ -308,8 +308,9 @@ TEST_F(PrinterPageTest, EveryPageStartsWithItsHeading)
         EXPECT_EQ(first->y, 0);
     }
     for (const FakePrinter::Printed &x : p.printed)
-        if (x.text == QStringLiteral("30"))
+        if (x.text == QStringLiteral("30")) {
             EXPECT_EQ(x.x + 2 * 120, 38 * 120); // ends at column 38
+        }
 }
 
 } // namespace

@@ -8,10 +8,12 @@
 #include "designer/window/toolbar.h"
 #include "gui/mousepointer.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 
 namespace {
 
@@ -120,6 +122,32 @@ TEST_F(FieldBoxMouse, ABoxDraggedOverTheCanvasLandsOnWholeCellsAtItsPagePosition
     EXPECT_EQ(record(1).Top, 9);
     EXPECT_EQ(record(1).Length, 10);
     EXPECT_EQ(gui::mousePointer(), gui::vbDefault);
+}
+
+// Past the first few hundred boxes the canvas holds them in further layers;
+// the mouse reaches those boxes as it reaches the first.
+TEST_F(FieldBoxMouse, ABoxLoadedAfterHundredsOfOthersTakesTheMouse)
+{
+    for (std::int16_t i = 1; i < 600; ++i)
+        addField(i, 0, 0, 4);
+    FieldBox &box = addField(600, 3, 2, 10);
+    QTest::mousePress(&box, Qt::LeftButton, {}, cells(2.5f, 0.5f));
+    EXPECT_EQ(w.state().SelectedBox, 600);
+    QWidget *canvas = w.Picture2->client();
+    const QPoint drop(101, 75); // the drop of the test above: column 10, line 4
+    QTest::mouseMove(&box, over(box, *canvas, drop));
+    QTest::mouseRelease(&box, Qt::LeftButton, {}, over(box, *canvas, drop));
+    EXPECT_EQ(box.Left(), 10);
+    EXPECT_EQ(box.Top(), 4);
+    EXPECT_EQ(record(600).Left, 10);
+
+    // A drop onto the boxes loaded before it, in the layers below.
+    FieldBox &first = w.Pic()(1);
+    QTest::mousePress(&box, Qt::LeftButton, {}, cells(0.5f, 0.5f));
+    QTest::mouseMove(&box, over(box, first, cells(1.5f, 0.5f)));
+    QTest::mouseRelease(&box, Qt::LeftButton, {}, over(box, first, cells(1.5f, 0.5f)));
+    EXPECT_EQ(box.Left(), 1);
+    EXPECT_EQ(box.Top(), 0);
 }
 
 TEST_F(FieldBoxMouse, ABoxDroppedOnAnotherCoversItAndOnlyTheDraggedRecordChanges)
@@ -282,7 +310,11 @@ TEST_F(FieldBoxMouse, OtherButtonsOpenTheOptionsOfDataFieldsAndThePageNumberOnly
 
 TEST_F(FieldBoxMouse, DeleteRemovesTheSelectedBoxAndItsRecordOnce)
 {
+    model::clssFields boxless; // a record that names no box
+    model::CurrentLayout.ReportFields.Add(boxless);
     pressDelete(); // nothing selected yet
+    ASSERT_EQ(model::CurrentLayout.ReportFields.Count(), 1);
+    model::CurrentLayout.ReportFields.Remove(1);
     addField(1, 0, 0, 4);
     FieldBox &box = addField(2, 0, 2, 4);
     addField(3, 0, 4, 4);
@@ -297,9 +329,56 @@ TEST_F(FieldBoxMouse, DeleteRemovesTheSelectedBoxAndItsRecordOnce)
     ASSERT_EQ(model::CurrentLayout.ReportFields.Count(), 2);
     EXPECT_EQ(record(1).Index, 1);
     EXPECT_EQ(record(2).Index, 3);
-    EXPECT_EQ(w.state().SelectedBox, 2);
+    EXPECT_EQ(w.state().SelectedBox, 0);
     EXPECT_TRUE(w.Pic().exists(1));
     EXPECT_TRUE(w.Pic().exists(3));
+}
+
+// Whichever way the selected box goes, a box that takes its number later was
+// never clicked: the Delete key, the palette, the style and alignment
+// buttons and the Font item leave it alone.
+TEST_F(FieldBoxMouse, ABoxThatTakesTheNumberOfTheSelectedOneIsNotSelected)
+{
+    const struct {
+        const char *how;
+        std::function<void(frmCustomReport &)> removeSelected;
+    } ways[] = {
+        {"the Delete key", [this](frmCustomReport &) { pressDelete(); }},
+        {"a new layout", [](frmCustomReport &window) { window.NewReportLayout(); }},
+        {"a dialog unloading it",
+         [](frmCustomReport &window) {
+             window.Pic().Unload(2);
+             model::CurrentLayout.ReportFields.Remove(2);
+         }},
+    };
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.how);
+        w.NewReportLayout();
+        messages->clearCalls();
+        addField(1, 0, 0, 4);
+        FieldBox &selected = addField(2, 0, 2, 4);
+        QTest::mousePress(&selected, Qt::LeftButton, {}, cells(1, 0.5f));
+        QTest::mouseRelease(&selected, Qt::LeftButton, {}, cells(1, 0.5f));
+        ASSERT_EQ(w.state().SelectedBox, 2);
+        way.removeSelected(w);
+        EXPECT_EQ(w.state().SelectedBox, 0);
+
+        // As an insert does: the lowest free number.
+        addField(2, 0, 4, 4);
+        const std::int32_t position = model::CurrentLayout.ReportFields.Count();
+        const model::clssFields before = record(position);
+        w.ColorPic_Click(12);
+        w.Toolbar2->button(QStringLiteral("Right"))->click();
+        w.Toolbar3[0]->button(1)->click();
+        w.Edt[2]->trigger();
+        pressDelete();
+        ASSERT_TRUE(w.Pic().exists(2));
+        ASSERT_EQ(model::CurrentLayout.ReportFields.Count(), position);
+        EXPECT_EQ(record(position), before);
+        EXPECT_EQ(messages->texts(),
+                  std::vector<QString>{QStringLiteral(
+                      "You must first select the data/text you want to edit the font for.")});
+    }
 }
 
 TEST_F(FieldBoxMouse, TheScrollBarsMoveTheBoxesOverThePage)

@@ -2,6 +2,7 @@
 #include "designer/canvas/canvas.h"
 #include "designer/canvas/fieldbox.h"
 #include "designer/canvas/fieldboxarray.h"
+#include "designer/canvas/inputcodes.h"
 #include "designer/window/designerfixture.h"
 #include "designer/window/progresspanel.h"
 #include "designer/window/toolbar.h"
@@ -237,21 +238,35 @@ TEST_F(LayoutFiles, TheCanvasFollowsTheLabelOrPageOpened)
     EXPECT_EQ(window.VScroll1->height(), window.Picture2->height());
 }
 
+TEST_F(LayoutFiles, OpeningALayoutLeavesNothingSelected)
+{
+    openSample();
+    window.Pic_MouseDown(2, 2, 0, 0.5f, 0.5f); // the right button on the text
+    ASSERT_EQ(window.state().SelectedBox, 2);
+    openSample();
+    EXPECT_EQ(window.state().SelectedBox, 0);
+    std::int16_t key = designer::KeyDeleteCode;
+    window.Form_KeyDown(key, 0);
+    EXPECT_EQ(model::CurrentLayout.ReportFields.Count(), 2);
+}
+
 TEST_F(LayoutFiles, TheOrientationReadPressesItsButton)
 {
     struct Case {
         int orientation;
         const char *pressedBefore;
-        const char *pressedAfter;
+        bool landscape, portrait;
     };
-    for (const Case &c : {Case{0, "Portrait", "Landscape"}, Case{1, "Landscape", "Portrait"},
-                          Case{2, "Landscape", "Landscape"}}) {
+    // An orientation that is neither shows neither.
+    for (const Case &c : {Case{0, "Portrait", true, false}, Case{1, "Landscape", false, true},
+                          Case{2, "Landscape", false, false}}) {
         SCOPED_TRACE(c.orientation);
         window.Toolbar4->setPressed(QString::fromLatin1(c.pressedBefore), true);
         window.OpenReportLayout(write(QStringLiteral("Turned.rep"),
                                       {optionsLine(c.orientation, folder.samplePath(), 1)}));
         EXPECT_EQ(model::CurrentLayout.ReportOptions.PageOrientation, c.orientation);
-        EXPECT_TRUE(window.Toolbar4->pressed(QString::fromLatin1(c.pressedAfter)));
+        EXPECT_EQ(window.Toolbar4->pressed(QStringLiteral("Landscape")), c.landscape);
+        EXPECT_EQ(window.Toolbar4->pressed(QStringLiteral("Portrait")), c.portrait);
     }
 }
 
@@ -490,6 +505,10 @@ TEST_F(LayoutFiles, NewLayoutClearsWithoutAQuestion)
     EXPECT_FALSE(window.Pic().exists(1));
     EXPECT_TRUE(window.state().LayoutFileName.isEmpty());
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Report - UnTitled"));
+    // The sample was landscape; the new layout is portrait and shows it.
+    EXPECT_EQ(model::CurrentLayout.ReportOptions.PageOrientation, 1);
+    EXPECT_TRUE(window.Toolbar4->pressed(QStringLiteral("Portrait")));
+    EXPECT_FALSE(window.Toolbar4->pressed(QStringLiteral("Landscape")));
 }
 
 TEST_F(LayoutFiles, DeleteAsksAndOnYesDeletesTheFileAndClears)

@@ -197,10 +197,12 @@ TEST_F(DesignerWindow, OrientationButtonFollowsThePrinterAtLoad)
         frmCustomReport w;
         EXPECT_EQ(w.Toolbar4->pressed(QStringLiteral("Landscape")), c.landscape);
         EXPECT_EQ(w.Toolbar4->pressed(QStringLiteral("Portrait")), c.portrait);
-        // The layout is portrait after the first activation, whatever the printer said.
+        // The layout is portrait after the first activation, whatever the
+        // printer said, and the buttons show the layout.
         w.Form_Activate();
         EXPECT_EQ(model::CurrentLayout.ReportOptions.PageOrientation, 1);
-        EXPECT_EQ(w.Toolbar4->pressed(QStringLiteral("Landscape")), c.landscape);
+        EXPECT_FALSE(w.Toolbar4->pressed(QStringLiteral("Landscape")));
+        EXPECT_TRUE(w.Toolbar4->pressed(QStringLiteral("Portrait")));
     }
     gui::printer().setOrientation(gui::vbPRORPortrait);
 }
@@ -410,10 +412,11 @@ TEST_F(DesignerWindow, ExitReturnsToTheStartFormAndReportsComesBack)
     EXPECT_TRUE(visibleStartForms().empty());
     QPointer<frmCustomReport> again = designer::showCustomReport();
     ASSERT_TRUE(again);
-    // Loading reset only the first-activation flag; the boxes are new.
+    // Loading reset only the first-activation flag; the boxes are new, and
+    // the selected one went with the window.
     designer::CustomReportState &s = again->state();
     EXPECT_EQ(s.Activated, 0);
-    EXPECT_EQ(s.SelectedBox, 5);
+    EXPECT_EQ(s.SelectedBox, 0);
     EXPECT_TRUE(s.CancelRequested);
     EXPECT_EQ(s.LabelRow, 3);
     EXPECT_EQ(s.FontCount, 2);
