@@ -1,26 +1,29 @@
 // Times a report run over N stock records to each file output against the
 // sqlite3 tool exporting the rows of the report's own statement, and prints
-// the median times, their ratio to sqlite3's and each run's peak memory.
+// the median times, their ratio to sqlite3's and each run's peak memory;
+// every output's record count and sums are checked against SQLite's own.
+// A screen run is shown in the designer's preview window, timed from the
+// run's end to its first page drawn and to its last page read.
 //
 //   bench_report [--repeats R] [--repeat-under S] [--quick] [--keep DIR] [N ...]
 //
 // Every measurement is a process of its own (the runner starts itself with
-// --one or --open), so a peak is that output's alone and the time includes
+// --one or --preview), so a peak is that output's alone and the time includes
 // what a user waits for: start-up, opening the database, the query and the
 // file. "engine s" is the ProcessReport call alone, as the child timed it.
 #include "childprocess.h"
 #include "db/database.h"
 #include "db/dialect.h"
-#include "db/recordset.h"
-#include "gui/richtext/richtextloader.h"
+#include "designer/preview/frmprintwindow.h"
+#include "outputtotals.h"
+#include "previewchild.h"
 #include "report/run/reportengine.h"
-#include "report/sql/reportsql.h"
 #include "report/run/sortfields.h"
+#include "report/sql/reportsql.h"
 #include "runtime/error.h"
 #include "stockdatabase.h"
 #include "stockreport.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -29,7 +32,6 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QTemporaryDir>
-#include <QTextDocument>
 #include <algorithm>
 #include <cstdio>
 #include <exception>
@@ -48,8 +50,8 @@ const char *const usage =
     "  --quick         one run of everything\n"
     "  --keep DIR      make the databases and outputs in DIR and leave them there\n";
 
-// Sizes up to this one also time opening their Rich Text file for the
-// screen preview; a larger file is not one anybody previews.
+// Sizes up to this one are also run for the screen preview; a larger report
+// is not one anybody previews.
 constexpr long LargestPreviewedSize = 100000;
 
 QString thousands(long n)
@@ -70,31 +72,6 @@ std::vector<double> numbersOf(const QByteArray &output)
     return numbers;
 }
 
-long lineCount(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    long lines = 0;
-    while (!file.atEnd())
-        lines += file.read(1 << 20).count('\n');
-    return lines;
-}
-
-long tableRowCount(const QString &path)
-{
-    auto database = db::Database::open(path);
-    const QStringList tables = database->tableNames();
-    if (tables.size() != 1)
-        return -1;
-    auto rs = database->openRecordset(u"SELECT Count(*) FROM ["_qs + tables.first() + u"]"_qs,
-                                      db::dbOpenSnapshot);
-    const long rows = long(rs->field(0).toDouble());
-    rs.reset();
-    database->close();
-    return rows;
-}
-
 double median(std::vector<double> values)
 {
     if (values.empty())
@@ -110,7 +87,10 @@ double median(std::vector<double> values)
 // engine took and the records it read.
 int runOne(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    // Texts are measured in their fonts, as the designer measures them.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     if (argc != 5) {
         std::fputs("usage: bench_report --one CODE DATABASE OUTPUT\n", stderr);
         return 2;
@@ -132,48 +112,6 @@ int runOne(int argc, char **argv)
         return 1;
     }
     std::printf("%.6f %ld\n", seconds, long(engine.ReportRecordCount));
-    return 0;
-}
-
-// --open FILE first|whole: reads a Rich Text file into a document as the
-// screen preview does: the first piece, which the window shows as it opens,
-// or all of it, which the window goes on reading while it is open. Prints the
-// seconds it took and the document's paragraphs.
-int openRichText(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    const QByteArray part = argc == 4 ? QByteArray(argv[3]) : QByteArray();
-    if (part != "first" && part != "whole") {
-        std::fputs("usage: bench_report --open FILE first|whole\n", stderr);
-        return 2;
-    }
-    QFile file(QString::fromLocal8Bit(argv[2]));
-    if (!file.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "%s\n", qPrintable(file.errorString()));
-        return 1;
-    }
-    QTextDocument doc;
-    QElapsedTimer timer;
-    timer.start();
-    gui::RichTextLoader loader(file.readAll(), doc);
-    const qsizetype piece =
-        part == "first" ? gui::RichTextLoader::FirstPieceBytes : gui::RichTextLoader::PieceBytes;
-    bool done = loader.readSome(piece);
-    while (part == "whole" && !done)
-        done = loader.readSome(piece);
-    // The window lays out what it shows; the rest is laid out as it is
-    // scrolled to, or between the window's events.
-    if (part == "first")
-        doc.documentLayout()->documentSize();
-    const double seconds = double(timer.nsecsElapsed()) / 1e9;
-    QString detail;
-    if (done && !loader.wasWhole(&detail)) {
-        std::fprintf(stderr, "%s\n", qPrintable(detail));
-        return 1;
-    }
-    std::printf("%.6f %d\n", seconds, doc.blockCount());
     return 0;
 }
 
@@ -222,27 +160,55 @@ std::optional<Settings> parse(const QStringList &args)
     return s;
 }
 
-// One row of a size's table.
+// One measurement of a size's table.
 struct Measurement {
-    Measurement(QString label, QString program, QStringList arguments)
-        : label(std::move(label)), program(std::move(program)), arguments(std::move(arguments))
+    enum class Kind {
+        Export,  // sqlite3's
+        Report,  // a run to a file
+        Preview, // a screen run shown in the preview window
+    };
+
+    Measurement(Kind kind, QString label, QString program, QStringList arguments)
+        : kind(kind), label(std::move(label)), program(std::move(program)),
+          arguments(std::move(arguments))
     {
     }
 
+    Kind kind;
     QString label;
     QString program;
     QStringList arguments;
     QString stdoutFile; // the child's standard output goes here; empty: kept
     QString produced;   // the file the run writes, removed before each run
     std::function<QString(const Measurement &)> check; // empty when the output is right
-    bool reportsSeconds = false;                       // the child prints its own time first
 
-    std::vector<double> seconds; // each run, start to exit
-    std::vector<double> inside;  // each run, as the child timed it
-    std::vector<double> counts;  // the second number the child printed
+    std::vector<double> seconds;              // each run, start to exit
+    std::vector<std::vector<double>> printed; // each run, the numbers the child printed
     long peakKb = 0;
     double producedBytes = 0;
     QString failure;
+
+    // The child's nth number of each run.
+    std::vector<double> printedAt(std::size_t n) const
+    {
+        std::vector<double> values;
+        for (const std::vector<double> &p : printed)
+            if (p.size() > n)
+                values.push_back(p[n]);
+        return values;
+    }
+};
+
+// What the children print: a run's seconds and records, then a preview's.
+enum PrintedNumber : std::size_t {
+    RunSeconds,
+    RecordsRead,
+    FirstPageSeconds,
+    AllPagesSeconds,
+    OpeningKb,
+    AllPagesKb,
+    ClosedKb,
+    PreviewNumbers
 };
 
 void measure(Measurement &m, const Settings &settings, long records)
@@ -261,13 +227,8 @@ void measure(Measurement &m, const Settings &settings, long records)
         }
         m.seconds.push_back(r.seconds);
         m.peakKb = std::max(m.peakKb, r.peakKb);
-        if (m.reportsSeconds) {
-            const std::vector<double> numbers = numbersOf(r.output);
-            if (numbers.size() >= 2) {
-                m.inside.push_back(numbers[0]);
-                m.counts.push_back(numbers[1]);
-            }
-        }
+        if (m.kind != Measurement::Kind::Export)
+            m.printed.push_back(numbersOf(r.output));
         std::fprintf(stderr, " %.2f s\n", r.seconds);
         const bool last = run == settings.repeats || r.seconds >= settings.repeatUnder;
         if (last) {
@@ -284,38 +245,54 @@ QString cell(double value, int decimals)
     return QString::number(value, 'f', decimals);
 }
 
+void printRow(const QString &label, int runs, double seconds, const QString &engine,
+              const QString &ratio, const QString &peak, const QString &output)
+{
+    std::printf("%-36s %4d %10.3f %10s %10s %9s %10s\n", qPrintable(label), runs, seconds,
+                qPrintable(engine), qPrintable(ratio), qPrintable(peak), qPrintable(output));
+}
+
+// A preview's two rows, timed from the run's end, and the memory of its
+// window.
+void printPreview(const Measurement &m)
+{
+    const int runs = int(m.seconds.size());
+    const QString engine = cell(median(m.printedAt(RunSeconds)), 3);
+    printRow(m.label + u": first page"_qs, runs, median(m.printedAt(FirstPageSeconds)), engine,
+             u"-"_qs, cell(double(m.peakKb) / 1024.0, 1), cell(m.producedBytes / 1e6, 1));
+    printRow(u"    every page read"_qs, runs, median(m.printedAt(AllPagesSeconds)), u"-"_qs,
+             u"-"_qs, u"-"_qs, u"-"_qs);
+    const std::vector<double> &last = m.printed.back();
+    std::printf("    resident MB: %.1f as the window opened, %.1f with every page read, "
+                "%.1f once it closed\n",
+                last[OpeningKb] / 1024.0, last[AllPagesKb] / 1024.0, last[ClosedKb] / 1024.0);
+}
+
 void printTable(long records, const std::vector<Measurement> &rows, double makeSeconds,
                 double sizeSeconds)
 {
     std::printf("\n%s records (database made in %.1f s; this size took %.1f s in all)\n",
                 qPrintable(thousands(records)), makeSeconds, sizeSeconds);
-    std::printf("%-34s %4s %10s %10s %10s %9s %10s\n", "measurement", "runs", "median s",
+    std::printf("%-36s %4s %10s %10s %10s %9s %10s\n", "measurement", "runs", "median s",
                 "engine s", "x sqlite3", "peak MB", "output MB");
     const double base = rows.empty() || rows[0].seconds.empty() ? 0 : median(rows[0].seconds);
     for (const Measurement &m : rows) {
         if (!m.failure.isEmpty()) {
-            std::printf("%-34s FAILED: %s\n", qPrintable(m.label), qPrintable(m.failure));
+            std::printf("%-36s FAILED: %s\n", qPrintable(m.label), qPrintable(m.failure));
+            continue;
+        }
+        if (m.kind == Measurement::Kind::Preview) {
+            printPreview(m);
             continue;
         }
         const double med = median(m.seconds);
-        const bool isOpen = m.label.startsWith(u"open");
-        // An open's own time is the load alone; its process start-up is not
-        // what the preview waits for.
-        const double shown = isOpen && !m.inside.empty() ? median(m.inside) : med;
-        const QString engine = !isOpen && !m.inside.empty() ? cell(median(m.inside), 3) : u"-"_qs;
-        const QString ratio = !isOpen && base > 0 ? cell(med / base, 1) : u"-"_qs;
-        const QString size = isOpen ? u"-"_qs : cell(m.producedBytes / 1e6, 1);
-        std::printf("%-34s %4d %10.3f %10s %10s %9.1f %10s\n", qPrintable(m.label),
-                    int(m.seconds.size()), shown, qPrintable(engine), qPrintable(ratio),
-                    double(m.peakKb) / 1024.0, qPrintable(size));
+        const std::vector<double> inside = m.printedAt(RunSeconds);
+        const QString engine = inside.empty() ? u"-"_qs : cell(median(inside), 3);
+        const QString ratio = base > 0 ? cell(med / base, 2) : u"-"_qs;
+        printRow(m.label, int(m.seconds.size()), med, engine, ratio,
+                 cell(double(m.peakKb) / 1024.0, 1), cell(m.producedBytes / 1e6, 1));
     }
     std::fflush(stdout);
-}
-
-QString expectCount(const QString &what, long got, long records)
-{
-    return got == records ? QString()
-                          : QStringLiteral("%1: %2 instead of %3").arg(what).arg(got).arg(records);
 }
 
 // The report's statement as the engine builds it, and in SQLite's own SQL.
@@ -330,6 +307,47 @@ std::pair<QString, QString> reportStatement(const QString &database)
     return {statement, db::translateSql(statement)};
 }
 
+// How an output's file is added up, and whether it prints the grand total.
+struct OutputReading {
+    std::function<bench::StockTotals(const QString &)> totals;
+    bool printsGrandTotal;
+};
+
+OutputReading readingOf(const QString &code)
+{
+    if (code == u"T")
+        return {bench::textOutputTotals, true};
+    if (code == u"R" || code == u"D")
+        return {bench::richTextOutputTotals, true};
+    if (code == u"M")
+        return {bench::databaseOutputTotals, false};
+    return {bench::commaSeparatedTotals, false};
+}
+
+// Checks a child's record count, then the output's totals.
+std::function<QString(const Measurement &)> totalsCheck(const bench::StockTotals &expected,
+                                                        const QString &code)
+{
+    return [expected, code](const Measurement &done) -> QString {
+        if (done.kind != Measurement::Kind::Export) {
+            const std::vector<double> records = done.printedAt(RecordsRead);
+            if (records.empty())
+                return u"the run printed no record count"_qs;
+            if (long(records.back()) != expected.records)
+                return QStringLiteral("%1 records read instead of %2")
+                    .arg(long(records.back()))
+                    .arg(expected.records);
+        }
+        if (done.kind == Measurement::Kind::Preview && done.printed.back().size() < PreviewNumbers)
+            return u"the preview printed too few numbers"_qs;
+        if (done.producedBytes <= 0)
+            return u"no output written"_qs;
+        const OutputReading reading = readingOf(code);
+        return bench::totalsMismatch(expected, reading.totals(done.produced),
+                                     reading.printsGrandTotal);
+    };
+}
+
 bool runSize(long records, const Settings &settings, const QString &folder, bool first)
 {
     QElapsedTimer sizeTimer;
@@ -341,6 +359,7 @@ bool runSize(long records, const Settings &settings, const QString &folder, bool
     makeTimer.start();
     bench::makeStockDatabase(database, records, QStringLiteral(MW_SAMPLE_SQL));
     const double makeSeconds = double(makeTimer.nsecsElapsed()) / 1e9;
+    const bench::StockTotals expected = bench::stockTableTotals(database);
 
     const auto [statement, sqliteStatement] = reportStatement(database);
     if (first) {
@@ -353,68 +372,41 @@ bool runSize(long records, const Settings &settings, const QString &folder, bool
         return QDir(folder).filePath(QStringLiteral("out%1.%2").arg(records).arg(name));
     };
     std::vector<Measurement> rows;
-    Measurement sqlite(u"(a) sqlite3 -csv, the same SELECT"_qs, u"sqlite3"_qs,
-                       {u"-csv"_qs, database, sqliteStatement});
+    Measurement sqlite(Measurement::Kind::Export, u"(a) sqlite3 -csv, the same SELECT"_qs,
+                       u"sqlite3"_qs, {u"-csv"_qs, database, sqliteStatement});
     sqlite.stdoutFile = sqlite.produced = out("csv");
-    sqlite.check = [records](const Measurement &m) {
-        return expectCount(u"lines"_qs, lineCount(m.produced), records);
-    };
+    sqlite.check = totalsCheck(expected, u"csv"_qs);
     rows.push_back(sqlite);
 
     const auto reportRun = [&](const char *label, const char *code, const char *ext) {
-        Measurement m(QString::fromLatin1(label), self,
+        Measurement m(Measurement::Kind::Report, QString::fromLatin1(label), self,
                       {u"--one"_qs, QString::fromLatin1(code), database, out(ext)});
         m.produced = out(ext);
-        m.reportsSeconds = true;
-        const bool mergeFile = QByteArray(code) == "C";
-        const bool newDatabase = QByteArray(code) == "M";
-        m.check = [records, mergeFile, newDatabase](const Measurement &done) {
-            if (done.counts.empty())
-                return u"the run printed no record count"_qs;
-            QString wrong = expectCount(u"records read"_qs, long(done.counts.back()), records);
-            if (wrong.isEmpty() && mergeFile)
-                wrong = expectCount(u"merge lines"_qs, lineCount(done.produced), records);
-            if (wrong.isEmpty() && newDatabase)
-                wrong = expectCount(u"table rows"_qs, tableRowCount(done.produced), records);
-            if (wrong.isEmpty() && done.producedBytes <= 0)
-                wrong = u"no output written"_qs;
-            return wrong;
-        };
+        m.check = totalsCheck(expected, QString::fromLatin1(code));
         rows.push_back(m);
     };
     reportRun("(b) report to text \"T\"", "T", "txt");
     reportRun("(c) report to CSV merge \"C\"", "C", "mrg");
     reportRun("(d) report to Rich Text \"R\"", "R", "rtf");
     reportRun("(e) report to a new database \"M\"", "M", "mdb");
+    if (records <= LargestPreviewedSize) {
+        Measurement preview(Measurement::Kind::Preview, u"(f) preview \"D\""_qs, self,
+                            {u"--preview"_qs, database, folder});
+        preview.produced = designer::frmPrintWindow::previewFileName();
+        preview.check = totalsCheck(expected, u"D"_qs);
+        rows.push_back(preview);
+    }
 
     const bool keep = !settings.keepDir.isEmpty();
-    const bool previewed = records <= LargestPreviewedSize;
     bool ok = true;
-    bool richTextWritten = false;
     for (Measurement &m : rows) {
         measure(m, settings, records);
         ok = ok && m.failure.isEmpty();
-        const bool richText = m.produced == out("rtf");
-        richTextWritten = richTextWritten || (richText && m.failure.isEmpty());
-        if (!keep && !(richText && previewed))
+        if (!keep)
             QFile::remove(m.produced);
     }
-
-    if (previewed && richTextWritten) {
-        for (const QString &part : {u"first"_qs, u"whole"_qs}) {
-            Measurement open(part == u"first" ? u"preview: opens on its first pages"_qs
-                                              : u"preview: all pages read meanwhile"_qs,
-                             self, {u"--open"_qs, out("rtf"), part});
-            open.reportsSeconds = true;
-            measure(open, settings, records);
-            ok = ok && open.failure.isEmpty();
-            rows.push_back(open);
-        }
-    }
-    if (!keep) {
-        QFile::remove(out("rtf"));
+    if (!keep)
         QFile::remove(database);
-    }
 
     printTable(records, rows, makeSeconds, double(sizeTimer.nsecsElapsed()) / 1e9);
     return ok;
@@ -426,8 +418,8 @@ int main(int argc, char **argv)
 {
     if (argc > 1 && qstrcmp(argv[1], "--one") == 0)
         return runOne(argc, argv);
-    if (argc > 1 && qstrcmp(argv[1], "--open") == 0)
-        return openRichText(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], "--preview") == 0)
+        return bench::runPreview(argc, argv);
 
     QCoreApplication app(argc, argv);
     const auto settings = parse(QCoreApplication::arguments());
@@ -450,7 +442,7 @@ int main(int argc, char **argv)
     }
     folder = QFileInfo(folder).absoluteFilePath();
     bench::setUpReportGlobals(folder);
-    // The preview load starts a GUI application, which wants a runtime
+    // The children start a GUI application, which wants a runtime
     // folder of its own and says so on every run when there is none.
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
         const QString runtime = QDir(folder).filePath(QStringLiteral("runtime"));
@@ -462,7 +454,7 @@ int main(int argc, char **argv)
 
     std::printf("Report runs against sqlite3: %d run(s) of each, one only when the first takes "
                 "%.0f s or more.\n"
-                "median s: from process start to exit (the preview load: the load alone); "
+                "median s: from process start to exit (the preview: from the run's end); "
                 "engine s: ProcessReport alone;\n"
                 "x sqlite3: median s over sqlite3's; peak MB: the process's peak resident "
                 "memory; output MB: the file written.\n",

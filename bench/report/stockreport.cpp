@@ -1,6 +1,8 @@
 #include "stockreport.h"
 
+#include "gui/textwidth.h"
 #include "model/globals.h"
+#include "runtime/strings.h"
 #include "stockdatabase.h"
 
 namespace bench {
@@ -71,6 +73,22 @@ StockReport::StockReport(const QString &databasePath)
     options.DatabasePath[1] = databasePath;
     options.DatabaseCount = 1;
     options.PageOrientation = 1;
+}
+
+double HeadlessHost::textWidth(const model::clssFields &field, const QString &text)
+{
+    auto found = m_boxFonts.find(field.Index);
+    if (found == m_boxFonts.end()) {
+        // The font the designer gives the field's box.
+        QFont font;
+        font.setFamily(rt::Trim(field.FontName));
+        font.setPointSizeF(float(field.FontSize));
+        font.setBold(field.FontBold);
+        font.setItalic(field.FontItalic);
+        font.setUnderline(field.FontUnderline);
+        found = m_boxFonts.emplace(field.Index, font).first;
+    }
+    return gui::textWidthTwips(found->second, text);
 }
 
 void setUpReportGlobals(const QString &programFolder)

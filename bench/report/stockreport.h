@@ -4,8 +4,10 @@
 #include "model/layout.h"
 #include "report/host/runhost.h"
 
+#include <QFont>
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <optional>
 #include <stdexcept>
 
@@ -30,18 +32,16 @@ struct StockReport {
 // (where the error log goes).
 void setUpReportGlobals(const QString &programFolder);
 
-// Fixed measures, a save dialog answering one path, messages kept for the
-// caller to show: a run that says anything has gone wrong here.
+// Texts measured as the designer measures them, a fixed page width, a save
+// dialog answering one path, messages kept for the caller to show: a run that
+// says anything has gone wrong here. It needs a QGuiApplication.
 class HeadlessHost : public report::RunHost {
 public:
     explicit HeadlessHost(QString savePath) : m_savePath(std::move(savePath)) {}
 
     QStringList messages;
 
-    double textWidth(const model::clssFields &, const QString &text) override
-    {
-        return 120.0 * text.size();
-    }
+    double textWidth(const model::clssFields &field, const QString &text) override;
     double pageWidthCells() override { return 80; }
     void showProgress(bool) override {}
     void setProgressMax(long) override {}
@@ -63,6 +63,7 @@ public:
 
 private:
     QString m_savePath;
+    std::map<int, QFont> m_boxFonts; // by field index, made on first use
 };
 
 } // namespace bench

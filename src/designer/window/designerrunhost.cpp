@@ -10,6 +10,7 @@
 #include "designer/window/progresspanel.h"
 #include "gui/doevents.h"
 #include "gui/messages.h"
+#include "gui/textwidth.h"
 #include "model/globals.h"
 
 #include <QProgressBar>
@@ -27,20 +28,11 @@ int barValue(long value)
     return int(std::clamp<long>(value, 0, INT_MAX));
 }
 
-constexpr int TwipsScale = 1;
-
 } // namespace
 
 double DesignerRunHost::textWidth(const model::clssFields &field, const QString &text)
 {
-    FieldBox &box = m_window.Pic()(field.Index);
-    // Measured in twips, then the box goes back to the cells the designer
-    // works in.
-    const int scale = box.ScaleMode();
-    box.setScaleMode(TwipsScale);
-    const double width = box.TextWidth(text);
-    box.setScaleMode(scale);
-    return width;
+    return gui::textWidthTwips(m_window.Pic()(field.Index).font(), text);
 }
 
 double DesignerRunHost::pageWidthCells()
