@@ -116,12 +116,23 @@ public:
     }
 };
 
+// The offscreen platform says on every window that it cannot pass on size
+// hints; nothing a reader of the figures needs.
+QtMessageHandler shownMessages = nullptr;
+
+void quietPlatform(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (!text.contains(u"propagateSizeHints"))
+        shownMessages(type, context, text);
+}
+
 } // namespace
 
 int runPreview(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    shownMessages = qInstallMessageHandler(quietPlatform);
     QApplication app(argc, argv);
     if (argc != 4) {
         std::fputs("usage: bench_report --preview DATABASE FOLDER\n", stderr);

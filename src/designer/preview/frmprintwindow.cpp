@@ -21,6 +21,9 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace designer {
 
@@ -53,6 +56,16 @@ QPixmap printerImage()
 QString reasonOf(const rt::RuntimeError &error)
 {
     return error.text().isEmpty() ? rt::errorText(error.number()) : error.text();
+}
+
+// The document of a long report takes a hundred megabytes in small blocks;
+// once they are freed the allocator keeps them for this process unless told
+// to hand them back.
+void releaseFreedMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 } // namespace
@@ -269,7 +282,8 @@ void frmPrintWindow::ShowPrintWindow(QWidget *owner, const QString &fileName)
 {
     auto *window = new frmPrintWindow(owner, fileName);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->exec();
+    window->exec(); // and deletes it
+    releaseFreedMemory();
 }
 
 } // namespace designer
