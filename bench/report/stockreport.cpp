@@ -55,12 +55,13 @@ StockReport::StockReport(const QString &databasePath)
     fields.Add(code);
     fields.Add(placed(fields, DescriptionId, QStringLiteral("Stock Description"), 2, 24, 30));
     model::clssFields quantity = placed(fields, QuantityId, QStringLiteral("Quantity On Hand"), 2,
-                                        55, 9, QStringLiteral("R"));
+                                        54, 9, QStringLiteral("R"));
     quantity.Mask = QStringLiteral("###,##0");
     fields.Add(quantity);
+    // Wide enough for the grand total of a million records.
     model::clssFields cost =
-        placed(fields, TotalCostId, QStringLiteral("Total Cost"), 2, 65, 14, QStringLiteral("R"));
-    cost.Mask = QStringLiteral("###,###,##0.00");
+        placed(fields, TotalCostId, QStringLiteral("Total Cost"), 2, 64, 16, QStringLiteral("R"));
+    cost.Mask = QStringLiteral("#,###,###,##0.00");
     cost.SubTotalFlag1 = true;
     cost.SubTotalFlag2 = true;
     cost.GrandTotalFlag = true;
