@@ -359,9 +359,8 @@ bool runSize(long records, const Settings &settings, const QString &folder, bool
     makeTimer.start();
     bench::makeStockDatabase(database, records, QStringLiteral(MW_SAMPLE_SQL));
     const double makeSeconds = double(makeTimer.nsecsElapsed()) / 1e9;
-    const bench::StockTotals expected = bench::stockTableTotals(database);
-
     const auto [statement, sqliteStatement] = reportStatement(database);
+    const bench::StockTotals expected = bench::stockTableTotals(database, sqliteStatement);
     if (first) {
         std::printf("The report's statement:\n  %s\nas SQLite runs it:\n  %s\n",
                     qPrintable(statement), qPrintable(sqliteStatement));

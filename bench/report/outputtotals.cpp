@@ -110,6 +110,7 @@ public:
 
     bool next() { return sqlite3_step(m_statement) == SQLITE_ROW; }
     long long integer(int column) { return sqlite3_column_int64(m_statement, column); }
+    double real(int column) { return sqlite3_column_double(m_statement, column); }
     QString text(int column)
     {
         return QString::fromUtf8(
@@ -123,7 +124,7 @@ private:
 
 } // namespace
 
-StockTotals stockTableTotals(const QString &database)
+StockTotals stockTableTotals(const QString &database, const QString &statement)
 {
     // Each cost holds whole cents, so their sum in cents is exact.
     Query q(database, QStringLiteral("SELECT count(*), sum([Quantity On Hand]), "
@@ -134,8 +135,12 @@ StockTotals stockTableTotals(const QString &database)
         totals.records = long(q.integer(0));
         totals.quantity = q.integer(1);
         totals.costCents = q.integer(2);
-        totals.grandTotalCents = totals.costCents;
     }
+    Query rows(database, statement);
+    double grandTotal = 0;
+    while (rows.next())
+        grandTotal += rows.real(4);
+    totals.grandTotalCents = std::llround(grandTotal * 100);
     return totals;
 }
 
@@ -208,9 +213,9 @@ QString totalsMismatch(const StockTotals &expected, const StockTotals &got, bool
                      .arg(money(got.costCents), money(expected.costCents));
     if (printsGrandTotal && !got.grandTotalCents)
         wrong << QStringLiteral("no grand total");
-    else if (printsGrandTotal && got.grandTotalCents != expected.costCents)
+    else if (printsGrandTotal && got.grandTotalCents != expected.grandTotalCents)
         wrong << QStringLiteral("the grand total is %1 instead of %2")
-                     .arg(money(*got.grandTotalCents), money(expected.costCents));
+                     .arg(money(*got.grandTotalCents), money(*expected.grandTotalCents));
     return wrong.join(QStringLiteral("; "));
 }
 

@@ -16,8 +16,10 @@ struct StockTotals {
     std::optional<long long> grandTotalCents;
 };
 
-// The stock table's count and sums, by SQLite.
-StockTotals stockTableTotals(const QString &database);
+// The stock table's count and sums, by SQLite; its grand total is the sum a
+// report makes, of the costs as doubles in the order `statement` reads them,
+// which may stray from the exact sum by a few cents over a million records.
+StockTotals stockTableTotals(const QString &database, const QString &statement);
 
 // The detail lines of an output, each holding a stock code and ending in its
 // quantity and total cost as the report shows them, and its grand total.
