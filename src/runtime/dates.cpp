@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QRegularExpression>
 #include <cmath>
+#include <cstdlib>
+#include <limits>
 #include <optional>
 
 namespace rt {
@@ -16,6 +18,30 @@ std::optional<QDateTime> &fixedMoment()
 {
     static std::optional<QDateTime> moment;
     return moment;
+}
+
+// The clock's local date and time, for the readings that need no more. Local
+// time costs a look at the system's time zone (two file stats) each time, and
+// a report reads the clock for every page; the offset from UTC changes only
+// at a whole second, so it is worked out once a second, or at once when the
+// zone named in TZ changes.
+QDateTime localNow()
+{
+    if (fixedMoment())
+        return *fixedMoment();
+    thread_local qint64 offsetSecond = std::numeric_limits<qint64>::min();
+    thread_local QByteArray offsetZone;
+    thread_local int offset = 0;
+    const qint64 ms = QDateTime::currentMSecsSinceEpoch();
+    const qint64 second = ms >= 0 ? ms / 1000 : (ms - 999) / 1000;
+    const char *zone = std::getenv("TZ");
+    const QByteArrayView zoneName = zone ? QByteArrayView(zone) : QByteArrayView("\0", 1);
+    if (second != offsetSecond || zoneName != offsetZone) {
+        offset = QDateTime::fromMSecsSinceEpoch(second * 1000).offsetFromUtc();
+        offsetSecond = second;
+        offsetZone = zoneName.toByteArray();
+    }
+    return QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, offset);
 }
 } // namespace
 
@@ -94,7 +120,7 @@ void Clock::advance(qint64 ms)
 
 double Now()
 {
-    return serialFromDateTime(Clock::now());
+    return serialFromDateTime(localNow());
 }
 
 double Date()
@@ -110,7 +136,7 @@ double Time()
 
 double Timer()
 {
-    return Clock::now().time().msecsSinceStartOfDay() / 1000.0;
+    return localNow().time().msecsSinceStartOfDay() / 1000.0;
 }
 
 double DateSerial(int year, int month, int day)
