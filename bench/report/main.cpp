@@ -36,6 +36,7 @@
 #include <cstdio>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -87,15 +88,22 @@ double median(std::vector<double> values)
 // engine took and the records it read.
 int runOne(int argc, char **argv)
 {
-    // Texts are measured in their fonts, as the designer measures them.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
     if (argc != 5) {
         std::fputs("usage: bench_report --one CODE DATABASE OUTPUT\n", stderr);
         return 2;
     }
     const QString code = QString::fromLocal8Bit(argv[2]);
+    // Rich Text measures its texts in their fonts, as the designer does,
+    // which takes a GUI application; the other outputs start without one, as
+    // their runs need none.
+    std::unique_ptr<QCoreApplication> app;
+    if (code == u"R") {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     const QString database = QString::fromLocal8Bit(argv[3]);
     const QString output = QString::fromLocal8Bit(argv[4]);
     bench::setUpReportGlobals(QFileInfo(output).absolutePath());
