@@ -164,4 +164,10 @@ QString Format(double number, const QString &mask)
     return Format(Value::number(number), mask);
 }
 
+bool IsNumberMask(const QString &mask)
+{
+    const ReadMask &m = readMaskOnce(mask);
+    return !m.blank && !m.named && m.kind == SectionKind::Number;
+}
+
 } // namespace rt

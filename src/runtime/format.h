@@ -42,4 +42,8 @@ QString Format(double number, const QString &mask = QString());
 // A bool would arrive as 1, not as the runtime's True: pass Value::boolean.
 QString Format(bool, const QString &mask = QString()) = delete;
 
+// Whether `mask` is a number mask, under which a text that is a number and
+// that number itself show alike.
+bool IsNumberMask(const QString &mask);
+
 } // namespace rt

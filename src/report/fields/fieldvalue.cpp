@@ -10,6 +10,9 @@
 #include "runtime/numbers.h"
 #include "runtime/strings.h"
 
+#include <cstdint>
+#include <optional>
+
 namespace report {
 
 namespace {
@@ -46,11 +49,53 @@ void addToTotals(model::clssFields &fld)
     fld.GrandTotal += fld.CurrentTotal;
 }
 
-// The column's text; a column the statement does not have is read by name,
+// The column's value; a column the statement does not have is read by name,
 // which raises the engine's error for it.
+rt::Value sourceValue(const db::Recordset &rs, const FieldSource &source, const QString &name)
+{
+    return source.column >= 0 ? rs.field(source.column) : rs.field(name);
+}
+
 QString sourceText(const db::Recordset &rs, const FieldSource &source, const QString &name)
 {
-    return source.column >= 0 ? textOf(rs.field(source.column)) : columnText(rs, name);
+    return textOf(sourceValue(rs, source, name));
+}
+
+// A whole number or an amount of currency, as the number its text reads as:
+// such a text holds every digit of the value, and Val and Format read it back
+// correctly rounded, as the division here is, so the text need not be made
+// and read again. Nothing for any other value, nor for an amount too large
+// to be divided exactly.
+std::optional<double> exactNumber(const rt::Value &v)
+{
+    constexpr std::int64_t exactScaled = std::int64_t(1) << 53;
+    switch (v.type()) {
+    case rt::Value::Type::Integer:
+    case rt::Value::Type::Long:
+        return v.rawNumber();
+    case rt::Value::Type::Currency: {
+        const std::int64_t scaled = v.toCurrency().scaled;
+        if (scaled < -exactScaled || scaled > exactScaled)
+            return std::nullopt;
+        return double(scaled) / 10000.0;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+// The value of a plain item with a number mask over a number column.
+std::optional<QString> maskedNumber(const rt::Value &v, const CatalogueItem &item,
+                                    const FieldSource &source, model::clssFields &fld)
+{
+    if (!source.numberMask || item.IsTextDate || source.dateColumn)
+        return std::nullopt;
+    const std::optional<double> number = exactNumber(v);
+    if (!number)
+        return std::nullopt;
+    QString value = rt::Format(*number, fld.Mask);
+    fld.CurrentTotal = item.Numeric ? *number : 1.0;
+    return value;
 }
 
 // Value and contribution of a field with a catalogue code.
@@ -69,7 +114,10 @@ QString readItem(const FieldSource &source, const db::Recordset &rs, model::clss
         return rt::Trim(text);
     }
     // The column is read once for the value and the contribution.
-    const QString text = sourceText(rs, source, item->Field);
+    const rt::Value column = sourceValue(rs, source, item->Field);
+    if (std::optional<QString> number = maskedNumber(column, *item, source, fld))
+        return *std::move(number);
+    const QString text = textOf(column);
     const QString value = plainValue(text, source, fld.Mask);
     if (!item->IsTextDate) {
         fld.CurrentTotal = contribution(text, item->Numeric);
@@ -106,6 +154,7 @@ FieldSource findFieldSource(Catalogue &catalogue, const db::Recordset &rs,
     source.column = rs.fieldIndex(item.FormulaFlag ? item.AliasName : item.Field);
     source.dateColumn =
         !item.FormulaFlag && source.column >= 0 && rs.fieldType(source.column) == db::dbDate;
+    source.numberMask = rt::IsNumberMask(fld.Mask);
     return source;
 }
 

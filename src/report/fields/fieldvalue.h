@@ -23,6 +23,7 @@ struct FieldSource {
     const CatalogueItem *item = nullptr; // none for a text or a code without a row
     int column = -1;                     // -1: read by name, which raises for a missing column
     bool dateColumn = false;
+    bool numberMask = false; // the field's mask is a number mask
 };
 FieldSource findFieldSource(Catalogue &catalogue, const db::Recordset &rs,
                             const model::clssFields &fld);
