@@ -41,6 +41,21 @@ TEST_F(FieldValueTest, EachKindOfColumnPrintsThroughItsMask)
         {"LONG", "42", true, false, " ", "42", 42},
         {"DOUBLE", "NULL", true, false, "0.00", "", 0},
         {"CURRENCY", "19.99", true, false, "$0.00", "$19.99", 19.99},
+        // Whole numbers and amounts show and add up as their texts would: the
+        // decimal digits round, half away from zero, not the binary value.
+        {"CURRENCY", "2.675", true, false, "0.00", "2.68", 2.675},
+        {"CURRENCY", "-0.25", true, false, "0.0", "-0.3", -0.25},
+        {"CURRENCY", "0.0001", true, false, "0.0000", "0.0001", 0.0001},
+        {"CURRENCY", "-0.00004", true, false, "0.0000", "0.0000", 0},
+        {"CURRENCY", "900719925474.0993", true, false, "#,##0.00", "900,719,925,474.10",
+         900719925474.0993},
+        {"CURRENCY", "NULL", true, false, "0.00", "", 0},
+        {"LONG", "-1234567", true, false, "#,##0", "-1,234,567", -1234567},
+        {"LONG", "0", true, false, "0.00;(0.00);\"none\"", "none", 0},
+        {"LONG", "-5", true, false, "0.00;(0.00)", "(5.00)", -5},
+        {"SHORT", "-32768", true, false, "0", "-32768", -32768},
+        {"LONG", "12", false, false, "000", "012", 1},
+        {"LONG", "'abc'", true, false, "0.00", "abc", 0},
         // A number the catalogue does not call numeric counts the record.
         {"DOUBLE", "8", false, false, "0", "8", 1},
         {"DATETIME", "#12/31/1998#", false, false, "mm/dd/yyyy", "12/31/1998", 1},
