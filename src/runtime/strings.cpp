@@ -3,6 +3,8 @@
 #include "runtime/cp1252.h"
 #include "runtime/error.h"
 
+#include <utility>
+
 namespace rt {
 
 namespace {
@@ -60,6 +62,12 @@ QString Trim(const QString &s)
 {
     const QStringView kept = TrimmedView(s);
     return kept.size() == s.size() ? s : kept.toString();
+}
+
+QString Trim(QString &&s)
+{
+    const QStringView kept = TrimmedView(s);
+    return kept.size() == s.size() ? std::move(s) : kept.toString();
 }
 
 QStringView TrimmedView(QStringView s)

@@ -8,6 +8,7 @@ namespace rt {
 
 // Only blanks (spaces) are removed, never tabs or line ends.
 QString Trim(const QString &s);
+QString Trim(QString &&s); // the same, keeping s's own string when nothing is cut
 // What Trim leaves, as a view into `s`, for comparisons that need no copy.
 QStringView TrimmedView(QStringView s);
 QString LTrim(const QString &s);

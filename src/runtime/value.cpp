@@ -10,6 +10,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace rt {
 
@@ -231,7 +232,12 @@ double Value::toDate() const
     return toDouble();
 }
 
-QString Value::toString() const
+QString Value::toString() &&
+{
+    return m_type == Type::String ? std::move(m_string) : std::as_const(*this).toString();
+}
+
+QString Value::toString() const &
 {
     switch (m_type) {
     case Type::Empty:

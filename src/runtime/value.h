@@ -57,7 +57,9 @@ public:
     double toDate() const;
     // The trimmed text form: numbers without a leading blank, "True"/"False",
     // dates in the General Date form, Empty as "", Null raises error 94.
-    QString toString() const;
+    QString toString() const &;
+    // The same, a text handing over its own string.
+    QString toString() &&;
 
     // Raw access without conversion.
     double rawNumber() const { return m_number; }

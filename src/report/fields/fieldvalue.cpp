@@ -12,21 +12,22 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 namespace report {
 
 namespace {
 
-QString textOf(const rt::Value &v)
+QString textOf(rt::Value &&v)
 {
-    return v.isNull() || v.isEmpty() ? QString() : v.toString();
+    return v.isNull() || v.isEmpty() ? QString() : std::move(v).toString();
 }
 
 // The value of a plain item, after its text-date or date conversion and
 // mask; `text` is its column's value as text.
-QString plainValue(const QString &text, const FieldSource &source, const QString &mask)
+QString plainValue(QString text, const FieldSource &source, const QString &mask)
 {
-    const QString raw = rt::Trim(text);
+    QString raw = rt::Trim(std::move(text));
     if (source.item->IsTextDate)
         return textDateValue(raw, mask);
     if (source.dateColumn)
@@ -114,10 +115,15 @@ QString readItem(const FieldSource &source, const db::Recordset &rs, model::clss
         return rt::Trim(text);
     }
     // The column is read once for the value and the contribution.
-    const rt::Value column = sourceValue(rs, source, item->Field);
+    rt::Value column = sourceValue(rs, source, item->Field);
     if (std::optional<QString> number = maskedNumber(column, *item, source, fld))
         return *std::move(number);
-    const QString text = textOf(column);
+    QString text = textOf(std::move(column));
+    if (!item->Numeric && !item->IsTextDate) {
+        QString value = plainValue(std::move(text), source, fld.Mask);
+        fld.CurrentTotal = 1;
+        return value;
+    }
     const QString value = plainValue(text, source, fld.Mask);
     if (!item->IsTextDate) {
         fld.CurrentTotal = contribution(text, item->Numeric);
@@ -181,7 +187,7 @@ void GetFieldValue(const FieldSource &source, const db::Recordset &rs, model::cl
         Value = readItem(source, rs, fld);
         addToTotals(fld);
     }
-    fld.LastValue = fld.ThisValue;
+    fld.LastValue = std::move(fld.ThisValue);
     fld.ThisValue = Value;
 }
 
