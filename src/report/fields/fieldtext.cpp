@@ -54,11 +54,14 @@ QString sectionText(const model::clssFields &field, Section section, bool justDi
     return {};
 }
 
+bool overflowsField(QStringView text, int length, bool isNumber)
+{
+    return isNumber && length >= 0 && rt::TrimmedView(text).size() > length;
+}
+
 QString fitToField(const QString &text, int length, bool isNumber)
 {
-    if (!isNumber || length < 0 || rt::Trim(text).size() <= length)
-        return text;
-    return QString(length, u'#');
+    return overflowsField(text, length, isNumber) ? QString(length, u'#') : text;
 }
 
 } // namespace report

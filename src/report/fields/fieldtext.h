@@ -20,5 +20,7 @@ QString sectionText(const model::clssFields &field, Section section, bool justDi
 // A number too long for its field would lose digits when cut to it, so it
 // fills the field with "#" instead; a text is left to be cut.
 QString fitToField(const QString &text, int length, bool isNumber);
+// Whether fitToField fills the field with "#".
+bool overflowsField(QStringView text, int length, bool isNumber);
 
 } // namespace report

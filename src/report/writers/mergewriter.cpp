@@ -21,9 +21,9 @@ void MergeWriter::open()
 
 void MergeWriter::writeField(RunValues &, int, QString &OutLine, Section, const QString &text, bool)
 {
-    const QString value = rt::Trim(text);
+    const QStringView value = rt::TrimmedView(text);
     if (m_form == Form::WordPerfect)
-        appendWordPerfectValue(OutLine, value);
+        appendWordPerfectValue(OutLine, value.toString());
     else
         appendMergeValue(OutLine, value);
 }

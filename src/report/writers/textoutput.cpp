@@ -95,7 +95,7 @@ QString fixedWidthText(const QString &value, int length, const QString &alignmen
     return out;
 }
 
-void appendMergeValue(QString &OutLine, const QString &value)
+void appendMergeValue(QString &OutLine, QStringView value)
 {
     if (rt::TrimmedView(OutLine).isEmpty())
         OutLine.truncate(0); // keeps its storage for the next line

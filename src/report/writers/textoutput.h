@@ -20,7 +20,7 @@ QString fixedWidthText(const QString &value, int length, const QString &alignmen
 void appendFixedWidth(QString &out, QStringView value, int length, const QString &alignment);
 
 // Extends a merge line ("C" and "W") by one quoted value, its quotes doubled.
-void appendMergeValue(QString &OutLine, const QString &value);
+void appendMergeValue(QString &OutLine, QStringView value);
 // Extends a WordPerfect line by one value, without any merge code it held,
 // and its field end.
 void appendWordPerfectValue(QString &OutLine, const QString &value);

@@ -11,10 +11,13 @@ void TextWriter::writeField(RunValues &, int FieldNo, QString &OutLine, Section,
                             const QString &text, bool isNumber)
 {
     const model::clssFields &field = m_run.fields.Item(FieldNo);
-    const QString value = fitToField(rt::Trim(text), field.Length, isNumber);
+    const QStringView value = rt::TrimmedView(text);
     const int gap = ColumnGap(m_run.fields, FieldNo, m_run.host.pageWidthCells());
     OutLine.resize(OutLine.size() + gap, u' ');
-    appendFixedWidth(OutLine, value, field.Length, field.FontAllignment);
+    if (overflowsField(value, field.Length, isNumber))
+        appendFixedWidth(OutLine, QString(field.Length, u'#'), field.Length, field.FontAllignment);
+    else
+        appendFixedWidth(OutLine, value, field.Length, field.FontAllignment);
 }
 
 bool TextWriter::endRecordLine(QString &OutLine)
