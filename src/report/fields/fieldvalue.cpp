@@ -181,14 +181,21 @@ void GetFieldValue(const FieldSource &source, const db::Recordset &rs, model::cl
                    QString &Value)
 {
     Value.clear();
+    GetFieldValue(source, rs, fld);
+    Value = fld.ThisValue;
+}
+
+void GetFieldValue(const FieldSource &source, const db::Recordset &rs, model::clssFields &fld)
+{
+    QString value;
     if (fld.Code == model::NormalTextCode) {
-        Value = rt::Trim(fld.Text);
+        value = rt::Trim(fld.Text);
     } else {
-        Value = readItem(source, rs, fld);
+        value = readItem(source, rs, fld);
         addToTotals(fld);
     }
     fld.LastValue = std::move(fld.ThisValue);
-    fld.ThisValue = Value;
+    fld.ThisValue = std::move(value);
 }
 
 } // namespace report

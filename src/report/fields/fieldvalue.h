@@ -39,6 +39,8 @@ void GetFieldValue(Catalogue &catalogue, const db::Recordset &rs, model::clssFie
 // The same from a source found before.
 void GetFieldValue(const FieldSource &source, const db::Recordset &rs, model::clssFields &fld,
                    QString &Value);
+// The same for a caller that needs no more than the field's ThisValue.
+void GetFieldValue(const FieldSource &source, const db::Recordset &rs, model::clssFields &fld);
 // The same over a catalogue read for this one call.
 void GetFieldValue(db::Database &catalogue, const db::Recordset &rs, model::clssFields &fld,
                    QString &Value);

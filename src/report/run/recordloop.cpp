@@ -63,20 +63,18 @@ void ReportEngine::findFieldSources(const db::Recordset &Shadow, const RunValues
 
 void ReportEngine::readDetailValues(db::Recordset &Shadow, const RunValues &v)
 {
-    QString value;
     for (int i = v.HeadEnd + 1; i <= fields().Count(); ++i)
-        GetFieldValue(m_sources[std::size_t(i)], Shadow, fields().Item(i), value);
+        GetFieldValue(m_sources[std::size_t(i)], Shadow, fields().Item(i));
 }
 
 // Steps each detail field to its line and writes it; with `readAlong` each
 // field's value is read right before it is written (the first record).
 void ReportEngine::writeDetailFields(RunValues &v, db::Recordset *readAlong)
 {
-    QString value;
     for (int i = v.HeadEnd + 1; i <= fields().Count(); ++i) {
         AdvanceToFieldLine(v, v.YPos, v.OutLine, i, Section::Normal);
         if (readAlong)
-            GetFieldValue(m_sources[std::size_t(i)], *readAlong, fields().Item(i), value);
+            GetFieldValue(m_sources[std::size_t(i)], *readAlong, fields().Item(i));
         WriteReportField(v, i, v.OutLine, Section::Normal);
     }
 }
