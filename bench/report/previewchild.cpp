@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QPointer>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <cstdio>
@@ -40,6 +41,7 @@ public:
     }
 
     double firstPage = -1;
+    int firstPageLines = 0; // the paragraphs read when it was drawn
     double whole = -1;
     long shownKb = -1;
 
@@ -59,6 +61,7 @@ protected:
         QCoreApplication::sendEvent(watched, event);
         m_inPaint = false;
         firstPage = double(m_clock.nsecsElapsed()) / 1e9;
+        firstPageLines = text->document()->blockCount();
         m_window = window;
         m_poll.start();
         return true;
@@ -92,6 +95,7 @@ public:
     QElapsedTimer run;     // started with the run
     double runSeconds = 0; // the run up to its file closed
     double firstPage = -1;
+    int firstPageLines = 0;
     double whole = -1;
     long openingKb = -1;
     long shownKb = -1;
@@ -111,6 +115,7 @@ public:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         closedKb = residentKb();
         firstPage = watch.firstPage;
+        firstPageLines = watch.firstPageLines;
         whole = watch.whole;
         shownKb = watch.shownKb;
     }
@@ -150,7 +155,8 @@ int runPreview(int argc, char **argv)
                      qPrintable(host.messages.join(QStringLiteral(" | "))));
         return 1;
     }
-    if (host.firstPage < 0 || host.whole < 0) {
+    // A page drawn before the report was read into it shows nothing.
+    if (host.firstPage < 0 || host.whole < 0 || host.firstPageLines < 2) {
         std::fputs("the preview window never showed its first page\n", stderr);
         return 1;
     }
