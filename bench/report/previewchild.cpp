@@ -48,7 +48,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (m_window || m_inPaint || event->type() != QEvent::Paint)
+        if (m_painted || m_inPaint || event->type() != QEvent::Paint)
             return false;
         auto *text = qobject_cast<QTextEdit *>(watched->parent());
         if (!text || text->viewport() != watched)
@@ -62,6 +62,7 @@ protected:
         m_inPaint = false;
         firstPage = double(m_clock.nsecsElapsed()) / 1e9;
         firstPageLines = text->document()->blockCount();
+        m_painted = true;
         m_window = window;
         m_poll.start();
         return true;
@@ -70,20 +71,24 @@ protected:
 private:
     void closeOnceRead()
     {
-        if (!m_window) {
+        auto *window = qobject_cast<designer::frmPrintWindow *>(m_window.data());
+        if (!window) {
             m_poll.stop();
             return;
         }
-        if (m_window->isReading())
+        if (window->isReading())
             return;
         m_poll.stop();
         whole = double(m_clock.nsecsElapsed()) / 1e9;
         shownKb = residentKb();
-        m_window->close();
+        window->close();
     }
 
     const QElapsedTimer &m_clock;
-    QPointer<designer::frmPrintWindow> m_window;
+    // Its events go on reaching the filter while it is taken down, when it
+    // is no longer a window of its own class.
+    QPointer<QObject> m_window;
+    bool m_painted = false;
     bool m_inPaint = false;
     QTimer m_poll;
 };
