@@ -12,13 +12,17 @@ class YieldPace {
 public:
     static constexpr int Records = 1000;
     static constexpr int Milliseconds = 50;
+    static constexpr int RecordsPerLook = 16;
 
     explicit YieldPace(int records = Records) : m_every(records) { m_clock.start(); }
 
-    // Whether the record just written is one to yield after.
+    // Whether the record just written is one to yield after. The clock is
+    // read every few records only: reading it costs more than a short record.
     bool due()
     {
-        if (++m_records < m_every && m_clock.elapsed() < Milliseconds)
+        ++m_records;
+        if (m_records < m_every &&
+            (m_records % RecordsPerLook != 0 || m_clock.elapsed() < Milliseconds))
             return false;
         m_records = 0;
         m_clock.restart();
