@@ -57,22 +57,56 @@ TEST_F(ReportEngineTest, TextFileHoldsHeadingDetailsSubTotalsAndGrandTotals)
     EXPECT_EQ(fields.Item(6).Code, 3);
 }
 
+// A text page, ended by a group or by its line count, holds 60 lines.
+QStringList paddedPage(QStringList lines)
+{
+    while (lines.size() < 60)
+        lines << QString();
+    return lines;
+}
+
 TEST_F(ReportEngineTest, PageBreakAfterAGroupStartsAPageWithTheNextPageNumber)
 {
     options.PageBreakPrimary = 1;
     engine->ProcessReport(QStringLiteral("T"));
-    const QStringList laterPages = {
+    const QStringList secondPage = {
         "Sales Report        03/05/1999      2",
         "",
         "West    Plums          4",
         "                  ______",
         "                       4",
+    };
+    const QStringList lastPage = {
         "Sales Report        03/05/1999      3",
         "",
         "                  ______",
         "                      16",
     };
-    EXPECT_EQ(output(), crlf(firstPageToEastTotal + laterPages));
+    EXPECT_EQ(output(), crlf(paddedPage(firstPageToEastTotal) + paddedPage(secondPage) + lastPage));
+}
+
+// Groups longer than a page and shorter: each page, whether its lines or its
+// group ended it, is 60 lines long and starts with its heading.
+TEST_F(ReportEngineTest, EveryTextPageHoldsSixtyLinesWithGroupPageBreaks)
+{
+    options.PageBreakPrimary = 1;
+    options.SpacesAfterPrimary = 0;
+    run(QStringLiteral("DELETE FROM Sales"));
+    run(QStringLiteral("INSERT INTO Sales WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT "
+                       "k + 1 FROM n WHERE k < 110) SELECT iif(k <= 70, 'East', 'West'), "
+                       "printf('i%02d', iif(k <= 70, k, k - 70)), 1 FROM n"));
+    engine->ProcessReport(QStringLiteral("T"));
+    QStringList lines = QString::fromLatin1(output()).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.takeLast(), QString());
+    // East over two pages, West on one, the grand total on the last.
+    ASSERT_EQ(lines.size(), 3 * 60 + 4);
+    for (int page = 0; page < 4; ++page)
+        EXPECT_TRUE(lines[page * 60].startsWith(QStringLiteral("Sales Report")))
+            << "page " << page + 1;
+    EXPECT_EQ(lines[61], QString());
+    EXPECT_EQ(lines[62], QStringLiteral("East    i57            1")); // shown again on a new page
+    EXPECT_EQ(lines[122], QStringLiteral("West    i01            1"));
+    EXPECT_EQ(lines.last(), QStringLiteral("                     110"));
 }
 
 TEST_F(ReportEngineTest, CancelInOnePassKeepsTheLastRecordAndTheGrandTotals)
