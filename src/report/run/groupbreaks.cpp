@@ -59,7 +59,7 @@ void ReportEngine::afterGroup(RunValues &v, std::int16_t spaces, std::int16_t pa
 {
     if (spaces > 0)
         v.Ln += m_writer->blankLines(v, spaces);
-    if (pageBreak == 0 || isLabelReport())
+    if (pageBreak == 0 || isLabelReport() || !m_writer->hasPages())
         return;
     m_writer->groupPageBreak(v);
     v.Ln = 0;

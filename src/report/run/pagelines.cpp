@@ -61,7 +61,7 @@ void ReportEngine::AdvanceToFieldLine(RunValues &v, std::int32_t &YPos, QString 
 // loop, so a label report gets no page of counted lines.
 void ReportEngine::NewReportPage(RunValues &v)
 {
-    if (v.Ln <= PageCheckLines || isLabelReport())
+    if (v.Ln <= PageCheckLines || isLabelReport() || !m_writer->hasPages())
         return;
     breakPage(v);
 }

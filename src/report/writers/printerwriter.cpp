@@ -59,14 +59,14 @@ void PrinterWriter::newPageWithHeading(RunValues &v)
     m_run.PrintPageHeading(v);
 }
 
-// On a new page a suppressed duplicate is shown again and the rest of the
-// record is shown in full. Only a detail line is looked at again: a total
-// line prints its total, never the value of the record.
+// On a new page a suppressed duplicate is shown again. Only a detail line is
+// looked at again: a total line prints its total, never the value of the
+// record. The rest of the record shows in full because the heading has just
+// printed; the previous values stay, as the next group test compares them.
 QString PrinterWriter::textAfterPageBreak(int FieldNo, Section section, const QString &text,
-                                          bool isNumber)
+                                          bool isNumber) const
 {
-    model::collFields &fields = m_run.fields;
-    const model::clssFields &field = fields.Item(FieldNo);
+    const model::clssFields &field = m_run.fields.Item(FieldNo);
     QString shown = text;
     if (section == Section::Normal) {
         if (field.SuppressDuplicate && field.ThisValue == field.LastValue)
@@ -74,9 +74,6 @@ QString PrinterWriter::textAfterPageBreak(int FieldNo, Section section, const QS
         if (field.SuppressDetails)
             shown.clear();
     }
-    for (int i = FieldNo + 1; i <= fields.Count(); ++i)
-        if (fields.Item(i).SuppressDuplicate)
-            fields.Item(i).LastValue.clear();
     return shown;
 }
 

@@ -32,7 +32,8 @@ private:
     void applyFont(const model::clssFields &field);
     bool pageFull(double linesLeft) const;
     void newPageWithHeading(RunValues &v);
-    QString textAfterPageBreak(int FieldNo, Section section, const QString &text, bool isNumber);
+    QString textAfterPageBreak(int FieldNo, Section section, const QString &text,
+                               bool isNumber) const;
     double horizontalPosition(const model::clssFields &field, const QString &text) const;
 
     PrintSurface &m_printer;

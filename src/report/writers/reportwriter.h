@@ -108,6 +108,11 @@ public:
         (void)YPos;
         (void)OutLine;
     }
+    // Whether the output is made of pages. One without pages gets no page
+    // heading after the first, and no page break, whatever its lines would
+    // fill: a heading there would print nothing, yet show the next record's
+    // suppressed duplicates again.
+    virtual bool hasPages() const { return true; }
     // The most lines a page counts before the next line starts a new one; 0
     // for an output whose pages are not counted in lines.
     virtual int pageLineLimit() const { return 0; }

@@ -121,7 +121,7 @@ void RichTextWriter::labelMove(RunValues &v, LabelMove move)
         break;
     case LabelMove::NextSheet:
         writeLine(RichTextRowEnd);
-        writeLine(RichTextPageBreak);
+        writeLine(RichTextLabelSheetBreak);
         writeLine(richTextLabelRowHeader(geometry, sheet.LabelColumnLefts, false));
         break;
     }

@@ -37,6 +37,18 @@ int TextWriter::pageLineLimit() const
 
 void TextWriter::pageCountBreak(RunValues &v)
 {
+    fillPage(v);
+}
+
+// A page that a group ends is as long as one its lines filled.
+void TextWriter::groupPageBreak(RunValues &v)
+{
+    fillPage(v);
+}
+
+// Empty lines up to the page's last, so that the next heading starts a page.
+void TextWriter::fillPage(const RunValues &v)
+{
     for (std::int32_t n = v.Ln; n <= TextPageLastLine; ++n)
         writeLine(QString());
 }

@@ -124,6 +124,48 @@ TEST_F(PrinterRunTest, ListPrintsPageByPageWithTheHeadingOnEachPage)
     EXPECT_NEAR(grand[0].xMax, pageNumber->xMin, 1.0);
 }
 
+// Each item its own secondary group, the region (the primary sort, with
+// its duplicates suppressed) second on the line: wherever a page fills up,
+// on a detail line or on either line of an item's total, the region's total
+// comes once, after its last item, and holds the whole region.
+TEST_F(PrinterRunTest, APageFullOnASecondaryTotalBreaksNoPrimaryGroup)
+{
+    listLayout();
+    fields.Item(3).Left = 18; // the region
+    fields.Item(4).Left = 0;  // the item
+    fields.Item(4).SecondarySort = true;
+    fields.Item(5).SubTotalFlag2 = true;
+    options.CharsToChangeSecondary = 16;
+    options.SpacesAfterPrimary = 0;
+    addItems(QStringLiteral("East"), 60);
+    addItems(QStringLiteral("West"), 30);
+    engine->ProcessReport(QStringLiteral("P"));
+
+    ASSERT_EQ(host.messages, QStringList{u"The report was printed to the file "_qs + pdf});
+    const QStringList pages = pdfPages(pdf);
+    ASSERT_GE(pages.size(), 4);
+    const QString all = pages.join(QString());
+    // An underline for each item, each region and the report.
+    EXPECT_EQ(all.count(QStringLiteral("________")), 60 + 30 + 2 + 1);
+    // 1 to 60 for East, 1 to 30 for West, and the two together.
+    for (const QString &total : {u"1,830"_qs, u"465"_qs, u"2,295"_qs})
+        EXPECT_EQ(all.count(QRegularExpression(u"(^|\\s)"_qs + total + u"\\n"_qs)), 1)
+            << total.toStdString();
+    // Every page but the first starts with its heading and shows the region
+    // again on its first detail line.
+    for (int i = 1; i < pages.size(); ++i) {
+        EXPECT_TRUE(pages[i].contains(
+            QRegularExpression(QStringLiteral("^\\s*Stock Report\\s+%1\\n").arg(i + 1))))
+            << pages[i].toStdString();
+        const QRegularExpressionMatch firstItem =
+            QRegularExpression(QStringLiteral("\\n\\s*(East|West) item \\d\\d\\s+(\\S+)"))
+                .match(pages[i]);
+        if (firstItem.hasMatch()) {
+            EXPECT_EQ(firstItem.captured(2), firstItem.captured(1)) << pages[i].toStdString();
+        }
+    }
+}
+
 TEST_F(PrinterRunTest, LabelSheetsHoldSixLabelsEach)
 {
     model::clssFields item = styledField(2, QStringLiteral("Item"), 0, 0, 20);
@@ -290,6 +332,35 @@ TEST_F(PrinterPageTest, ATotalLineOnANewPagePrintsItsTotal)
     }
 }
 
+// The same wherever the page fills up: each item's total, each region's
+// and the report's, once, whatever line the page ends on.
+TEST_F(PrinterPageTest, APageFullOnAnyLineKeepsTheGroupsWhole)
+{
+    fields.Item(3).Left = 18; // the region, second on its line
+    fields.Item(4).Left = 0;
+    fields.Item(4).SecondarySort = true;
+    fields.Item(5).SubTotalFlag2 = true;
+    options.CharsToChangeSecondary = 16;
+    addItems(QStringLiteral("East"), 5);
+    addItems(QStringLiteral("West"), 4);
+    const auto totals = [](const FakePrinter &p, const QString &text) {
+        int n = 0;
+        for (const FakePrinter::Printed &x : p.printed)
+            n += x.text == text && x.x < 38 * 120; // not the page number
+        return n;
+    };
+    for (double height = 1440; height <= 4800; height += 120) {
+        SCOPED_TRACE(height);
+        fakeHost.fake = FakePrinter();
+        fakeHost.fake.height = height;
+        engine->ProcessReport(QStringLiteral("P"));
+        EXPECT_EQ(fakeHost.fake.count(QStringLiteral("________")), 5 + 4 + 2 + 1);
+        EXPECT_EQ(totals(fakeHost.fake, QStringLiteral("15")), 1); // East
+        EXPECT_EQ(totals(fakeHost.fake, QStringLiteral("10")), 1); // West
+        EXPECT_EQ(totals(fakeHost.fake, QStringLiteral("25")), 1);
+    }
+}
+
 // A page heading on every page, right-aligned values ending at their
 // field's right edge.
 TEST_F(PrinterPageTest, EveryPageStartsWithItsHeading)
@@ -307,10 +378,11 @@ TEST_F(PrinterPageTest, EveryPageStartsWithItsHeading)
         EXPECT_EQ(first->text, QStringLiteral("Stock Report"));
         EXPECT_EQ(first->y, 0);
     }
-    for (const FakePrinter::Printed &x : p.printed)
+    for (const FakePrinter::Printed &x : p.printed) {
         if (x.text == QStringLiteral("30")) {
             EXPECT_EQ(x.x + 2 * 120, 38 * 120); // ends at column 38
         }
+    }
 }
 
 } // namespace

@@ -1,12 +1,15 @@
 #include "report/run/reportengine.h"
 
 #include "db/connection.h"
+#include "db/database.h"
+#include "db/recordset.h"
 
 #include "report/reportenginefixture.h"
 #include "runtime/dates.h"
 #include "runtime/textfile.h"
 #include "support/csvreader.h"
 #include "support/placedfield.h"
+#include "support/qstringprint.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -57,22 +60,115 @@ TEST_F(ReportEngineTest, TextFileHoldsHeadingDetailsSubTotalsAndGrandTotals)
     EXPECT_EQ(fields.Item(6).Code, 3);
 }
 
+// A text page, ended by a group or by its line count, holds 60 lines.
+QStringList paddedPage(QStringList lines)
+{
+    while (lines.size() < 60)
+        lines << QString();
+    return lines;
+}
+
 TEST_F(ReportEngineTest, PageBreakAfterAGroupStartsAPageWithTheNextPageNumber)
 {
     options.PageBreakPrimary = 1;
     engine->ProcessReport(QStringLiteral("T"));
-    const QStringList laterPages = {
+    const QStringList secondPage = {
         "Sales Report        03/05/1999      2",
         "",
         "West    Plums          4",
         "                  ______",
         "                       4",
+    };
+    const QStringList lastPage = {
         "Sales Report        03/05/1999      3",
         "",
         "                  ______",
         "                      16",
     };
-    EXPECT_EQ(output(), crlf(firstPageToEastTotal + laterPages));
+    EXPECT_EQ(output(), crlf(paddedPage(firstPageToEastTotal) + paddedPage(secondPage) + lastPage));
+}
+
+// Groups longer than a page and shorter: each page, whether its lines or its
+// group ended it, is 60 lines long and starts with its heading.
+TEST_F(ReportEngineTest, EveryTextPageHoldsSixtyLinesWithGroupPageBreaks)
+{
+    options.PageBreakPrimary = 1;
+    options.SpacesAfterPrimary = 0;
+    run(QStringLiteral("DELETE FROM Sales"));
+    run(QStringLiteral("INSERT INTO Sales WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT "
+                       "k + 1 FROM n WHERE k < 110) SELECT iif(k <= 70, 'East', 'West'), "
+                       "printf('i%02d', iif(k <= 70, k, k - 70)), 1 FROM n"));
+    engine->ProcessReport(QStringLiteral("T"));
+    QStringList lines = QString::fromLatin1(output()).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.takeLast(), QString());
+    // East over two pages, West on one, the grand total on the last.
+    ASSERT_EQ(lines.size(), 3 * 60 + 4);
+    for (int page = 0; page < 4; ++page)
+        EXPECT_TRUE(lines[page * 60].startsWith(QStringLiteral("Sales Report")))
+            << "page " << page + 1;
+    EXPECT_EQ(lines[61], QString());
+    EXPECT_EQ(lines[62], QStringLiteral("East    i57            1")); // shown again on a new page
+    EXPECT_EQ(lines[122], QStringLiteral("West    i01            1"));
+    EXPECT_EQ(lines.last(), QStringLiteral("                     110"));
+}
+
+// The first column of each record of a merge file or of the new database.
+QStringList firstColumn(ReportEngineTest &t, const QString &flag)
+{
+    QStringList column;
+    if (flag == u"M") {
+        auto out = db::Database::open(*t.host.savePath);
+        auto rs = out->openRecordset(QStringLiteral("SELECT * FROM [Marlowick Table]"),
+                                     db::dbOpenSnapshot);
+        for (; !rs->isEOF(); rs->MoveNext())
+            column << rs->field(0).toString();
+        return column;
+    }
+    const QString text = QString::fromLatin1(t.output());
+    if (flag == u"E") {
+        for (const QString &record : text.split(QStringLiteral("\x05\n\r\n"), Qt::SkipEmptyParts))
+            column << record.section(QStringLiteral("\x12\n"), 0, 0);
+        return column;
+    }
+    QList<QStringList> rows = testsupport::readCsv(text);
+    if (flag == u"W")
+        rows.removeFirst(); // the header
+    for (const QStringList &row : rows)
+        column << row.value(0);
+    return column;
+}
+
+// Outputs without pages have no top of a page at which a suppressed
+// duplicate would show again: the region shows where it changes, on the
+// first record of each region, however many lines its records and totals
+// would fill on a page.
+TEST_F(ReportEngineTest, SuppressedDuplicatesShowOnlyWhereTheyChangeInFilesWithoutPages)
+{
+    for (model::clssFields &f : fields) {
+        f.SecondarySort = f.Code == 2;
+        f.SubTotalFlag2 = f.Code == 3;
+    }
+    options.CharsToChangeSecondary = 10;
+    run(QStringLiteral("DELETE FROM Sales"));
+    run(QStringLiteral("INSERT INTO Sales WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT "
+                       "k + 1 FROM n WHERE k < 73) SELECT iif(k <= 70, 'East', 'West'), "
+                       "printf('i%02d', k), 1 FROM n"));
+    QStringList expected(73, QString());
+    expected[0] = QStringLiteral("East");
+    expected[70] = QStringLiteral("West");
+    options.OutputKind = model::OutputAccess20;
+    // With a page break after each item too: a page these outputs do not have.
+    for (const std::int16_t pageBreak : {0, 1}) {
+        options.PageBreakSecondary = pageBreak;
+        for (const char *flag : {"C", "W", "E", "M"}) {
+            SCOPED_TRACE(testing::Message() << flag << " page break " << pageBreak);
+            const QString code = QString::fromLatin1(flag);
+            host.savePath = dir.filePath(code == u"M" ? u"out.mdb"_qs : u"out.txt"_qs);
+            engine->ProcessReport(code);
+            EXPECT_TRUE(host.messages.isEmpty()) << host.messages.join(u'|').toStdString();
+            EXPECT_EQ(firstColumn(*this, code), expected);
+        }
+    }
 }
 
 TEST_F(ReportEngineTest, CancelInOnePassKeepsTheLastRecordAndTheGrandTotals)
