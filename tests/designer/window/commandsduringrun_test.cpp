@@ -189,17 +189,6 @@ protected:
         return f.readAll();
     }
 
-    designer::FieldBox &box(std::int16_t index) { return window->Pic()(index); }
-    void press(QWidget *target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QTest::keyClick(target, key, modifiers);
-    }
-    void pressInWindow(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QWidget *focus = QApplication::focusWidget();
-        press(focus && focus->window() == window ? focus : window.data(), key, modifiers);
-    }
-
     QPointer<frmCustomReport> window;
     bool acted = false;
     int optionsOpened = 0;
@@ -207,9 +196,31 @@ protected:
     QString title;
 };
 
+// A key as the user presses it: to the control that has the focus.
+void pressKey(frmCustomReport &w, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget *focus = QApplication::focusWidget();
+    QTest::keyClick(focus && focus->window() == &w ? focus : &w, key, modifiers);
+}
+
+void dragBoxAway(frmCustomReport &w)
+{
+    designer::FieldBox &box = w.Pic()(NumberBox);
+    QTest::mousePress(&box, Qt::LeftButton, {}, QPoint(4, 4));
+    const QPoint away = box.mapFromGlobal(w.Picture2->client()->mapToGlobal(QPoint(300, 150)));
+    QTest::mouseMove(&box, away);
+    QTest::mouseRelease(&box, Qt::LeftButton, {}, away);
+}
+
+void scrollToTheEnd(frmCustomReport &w)
+{
+    w.HScroll1->setFocus();
+    QTest::keyClick(w.HScroll1, Qt::Key_End);
+}
+
 struct Command {
     const char *name;
-    std::function<void(CommandsDuringRun &, frmCustomReport &)> act;
+    std::function<void(frmCustomReport &)> act;
 };
 
 void PrintTo(const Command &command, std::ostream *os)
@@ -217,31 +228,33 @@ void PrintTo(const Command &command, std::ostream *os)
     *os << command.name;
 }
 
-class RefusedCommand : public CommandsDuringRun, public ::testing::WithParamInterface<Command> {
-public:
-    using CommandsDuringRun::box;
-    using CommandsDuringRun::pressInWindow;
-};
+class RefusedCommand : public CommandsDuringRun, public ::testing::WithParamInterface<Command> {};
 
-Command menuItem(const char *name, int item)
+Command menuItem(const char *name, QAction *(*item)(frmCustomReport &))
 {
-    return {name, [item](CommandsDuringRun &, frmCustomReport &w) { w.File[item]->trigger(); }};
+    return {name, [item](frmCustomReport &w) { item(w)->trigger(); }};
+}
+
+Command fileItem(const char *name, int item)
+{
+    return {name, [item](frmCustomReport &w) { w.File[item]->trigger(); }};
 }
 
 Command shortcut(const char *name, Qt::Key key)
 {
-    return {name, [key](CommandsDuringRun &, frmCustomReport &w) {
-                QWidget *focus = QApplication::focusWidget();
-                QTest::keyClick(focus && focus->window() == &w ? focus : &w, key,
-                                Qt::ControlModifier);
-            }};
+    return {name, [key](frmCustomReport &w) { pressKey(w, key, Qt::ControlModifier); }};
 }
 
-Command toolbarButton(const char *name, designer::Toolbar *frmCustomReport::*bar, const char *key)
+Command procedure(const char *name, int item)
 {
-    return {name, [bar, key](CommandsDuringRun &, frmCustomReport &w) {
-                QToolButton *button = (w.*bar)->button(QString::fromLatin1(key));
-                QTest::mouseClick(button, Qt::LeftButton);
+    return {name, [item](frmCustomReport &w) { w.File_Click(item); }};
+}
+
+Command buttonClick(const char *name, QWidget *(*button)(frmCustomReport &),
+                    Qt::MouseButton mouseButton = Qt::LeftButton)
+{
+    return {name, [button, mouseButton](frmCustomReport &w) {
+                QTest::mouseClick(button(w), mouseButton, {}, QPoint(4, 4));
             }};
 }
 
@@ -251,7 +264,7 @@ Command toolbarButton(const char *name, designer::Toolbar *frmCustomReport::*bar
 TEST_P(RefusedCommand, LeavesTheRunAndTheLayoutAlone)
 {
     const Command command = GetParam();
-    duringRun([this, command] { command.act(*this, *window); });
+    duringRun([this, command] { command.act(*window); });
     dialogs->queueFile(path(QStringLiteral("accounts.txt")));
     // A second run's file, should one start.
     dialogs->queueFile(path(QStringLiteral("second.txt")));
@@ -270,80 +283,37 @@ TEST_P(RefusedCommand, LeavesTheRunAndTheLayoutAlone)
     EXPECT_TRUE(window->Picture1->isHidden());
 }
 
-INSTANTIATE_TEST_SUITE_P(WhileTheProgressPanelShows, RefusedCommand,
-                         ::testing::
-                             Values(menuItem("ProcessReport", designer::FileProcessReport),
-                                    shortcut("CtrlR", Qt::Key_R),
-                                    Command{"ProcessReportProcedure",
-                                            [](CommandsDuringRun &, frmCustomReport &w) {
-                                                w.File_Click(designer::FileProcessReport);
-                                            }},
-                                    menuItem("NewLayout", FileNew), shortcut("CtrlN", Qt::Key_N),
-                                    Command{"NewLayoutProcedure",
-                                            [](CommandsDuringRun &, frmCustomReport &w) {
-                                                w.File_Click(FileNew);
-                                            }},
-                                    menuItem("OpenLayout", FileOpen), shortcut("CtrlO", Qt::Key_O),
-                                    menuItem("SaveLayout", FileSave),
-                                    menuItem("SaveAs", FileSaveAs),
-                                    menuItem("DeleteLayout", FileDelete),
-                                    shortcut("CtrlD", Qt::Key_D),
-                                    menuItem("PrinterSetup", FilePrinterSetup),
-                                    Command{"ReportOptions",
-                                            [](CommandsDuringRun &, frmCustomReport &w) {
-                                                w.Edt[0]->trigger();
-                                            }},
-                                    Command{"EditFont",
-                                            [](CommandsDuringRun &, frmCustomReport &w) {
-                                                w.Edt[2]->trigger();
-                                            }},
-                                    Command{"Bold",
-                                            [](CommandsDuringRun &, frmCustomReport &w) {
-                                                QTest::mouseClick(
-                                                    w.Toolbar3[0]->button(QStringLiteral("Bold")),
-                                                    Qt::LeftButton);
-                                            }},
-                                    toolbarButton("RightJustify", &frmCustomReport::Toolbar2,
-                                                  "Right"),
-                                    toolbarButton("Landscape", &frmCustomReport::Toolbar4,
-                                                  "Landscape"),
-                                    Command{"Swatch",
-                                            [](CommandsDuringRun &, frmCustomReport &w) {
-                                                QTest::mouseClick(w.ColorPic[12], Qt::LeftButton);
-                                            }},
-                                    Command{"DeleteKey",
-                                            [](CommandsDuringRun &t, frmCustomReport &) {
-                                                static_cast<RefusedCommand &>(t).pressInWindow(
-                                                    Qt::Key_Delete);
-                                            }},
-                                    Command{"DragABox",
-                                            [](CommandsDuringRun &t, frmCustomReport &w) {
-                                                designer::FieldBox &b =
-                                                    static_cast<RefusedCommand &>(t).box(NumberBox);
-                                                QTest::mousePress(&b, Qt::LeftButton, {},
-                                                                  QPoint(4, 4));
-                                                const QPoint away = b.mapFromGlobal(
-                                                    w.Picture2->client()->mapToGlobal(
-                                                        QPoint(300, 150)));
-                                                QTest::mouseMove(&b, away);
-                                                QTest::mouseRelease(&b, Qt::LeftButton, {}, away);
-                                            }},
-                                    Command{
-                                        "RightClickABox",
-                                        [](CommandsDuringRun &t, frmCustomReport &) {
-                                            designer::FieldBox &b =
-                                                static_cast<RefusedCommand &>(t).box(NumberBox);
-                                            QTest::mouseClick(&b, Qt::RightButton, {},
-                                                              QPoint(4, 4));
-                                        }},
-                                    Command{"ScrollAcross",
-                                            [](CommandsDuringRun &, frmCustomReport &w) {
-                                                w.HScroll1->setFocus();
-                                                QTest::keyClick(w.HScroll1, Qt::Key_End);
-                                            }}),
-                         [](const ::testing::TestParamInfo<Command> &info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    WhileTheProgressPanelShows, RefusedCommand,
+    ::testing::Values(
+        fileItem("ProcessReport", designer::FileProcessReport), shortcut("CtrlR", Qt::Key_R),
+        procedure("ProcessReportProcedure", designer::FileProcessReport),
+        fileItem("NewLayout", FileNew), shortcut("CtrlN", Qt::Key_N),
+        procedure("NewLayoutProcedure", FileNew), fileItem("OpenLayout", FileOpen),
+        shortcut("CtrlO", Qt::Key_O), fileItem("SaveLayout", FileSave),
+        fileItem("SaveAs", FileSaveAs), fileItem("DeleteLayout", FileDelete),
+        shortcut("CtrlD", Qt::Key_D), fileItem("PrinterSetup", FilePrinterSetup),
+        menuItem("ReportOptions", [](frmCustomReport &w) { return w.Edt[0]; }),
+        menuItem("EditFont", [](frmCustomReport &w) { return w.Edt[2]; }),
+        buttonClick("Bold",
+                    [](frmCustomReport &w) -> QWidget * {
+                        return w.Toolbar3[0]->button(QStringLiteral("Bold"));
+                    }),
+        buttonClick("RightJustify",
+                    [](frmCustomReport &w) -> QWidget * {
+                        return w.Toolbar2->button(QStringLiteral("Right"));
+                    }),
+        buttonClick("Landscape",
+                    [](frmCustomReport &w) -> QWidget * {
+                        return w.Toolbar4->button(QStringLiteral("Landscape"));
+                    }),
+        buttonClick("Swatch", [](frmCustomReport &w) -> QWidget * { return w.ColorPic[12]; }),
+        buttonClick(
+            "RightClickABox", [](frmCustomReport &w) -> QWidget * { return &w.Pic()(NumberBox); },
+            Qt::RightButton),
+        Command{"DeleteKey", [](frmCustomReport &w) { pressKey(w, Qt::Key_Delete); }},
+        Command{"DragABox", dragBoxAway}, Command{"ScrollAcross", scrollToTheEnd}),
+    [](const ::testing::TestParamInfo<Command> &info) { return std::string(info.param.name); });
 
 // The menu shows what is refused: every command but Exit is off for the
 // length of the run, and each comes back as it was.
