@@ -207,7 +207,9 @@ void dragBoxAway(frmCustomReport &w)
 {
     designer::FieldBox &box = w.Pic()(NumberBox);
     QTest::mousePress(&box, Qt::LeftButton, {}, QPoint(4, 4));
-    const QPoint away = box.mapFromGlobal(w.Picture2->client()->mapToGlobal(QPoint(300, 150)));
+    // Lines down and to the left of the progress panel, which a drop over
+    // it would miss.
+    const QPoint away = box.mapFromGlobal(w.Picture2->client()->mapToGlobal(QPoint(60, 220)));
     QTest::mouseMove(&box, away);
     QTest::mouseRelease(&box, Qt::LeftButton, {}, away);
 }
