@@ -13,6 +13,7 @@
 #include "model/globals.h"
 
 #include <QProgressBar>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <algorithm>
 #include <climits>
@@ -116,6 +117,10 @@ report::PrintSurface &DesignerRunHost::printer()
 
 void DesignerRunHost::showPreview(const QString &fileName)
 {
+    // The window closes as soon as the run ends: a cancelled report is not
+    // shown on the way out.
+    if (m_window.closingAfterRun())
+        return;
     frmPrintWindow::ShowPrintWindow(&m_window, fileName);
 }
 
@@ -130,6 +135,7 @@ void CustomReportRun::ProcessReport(const QString &Flag)
     m_engine.CancelRequested = state.CancelRequested;
     if (state.ReportDb)
         m_engine.ReportDb = state.ReportDb;
+    const QScopedValueRollback<bool> running(m_running, true);
     m_engine.ProcessReport(Flag);
     state.CancelRequested = m_engine.CancelRequested;
     state.ReportDb = m_engine.ReportDb;

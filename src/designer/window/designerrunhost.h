@@ -41,6 +41,7 @@ public:
     CustomReportRun &operator=(const CustomReportRun &) = delete;
 
     report::ReportEngine &engine() { return m_engine; }
+    bool running() const { return m_running; }
     // One run on the output of the code, over the window's layout. The
     // window's run state goes in and comes back out, so the window and the
     // engine keep one of each.
@@ -52,6 +53,7 @@ private:
     frmCustomReport &m_window;
     DesignerRunHost m_host;
     report::ReportEngine m_engine;
+    bool m_running = false;
 };
 
 } // namespace designer
