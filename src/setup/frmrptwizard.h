@@ -5,6 +5,7 @@
 #include "setup/wizardmodel.h"
 
 #include <QDialog>
+#include <QRect>
 
 class QComboBox;
 class QLabel;
@@ -49,6 +50,17 @@ protected:
 private:
     void buildControls();
     void applyLayout(int layout);
+    // Gives the question and the answer row's caption the room their texts
+    // take in this platform's fonts; what does not fit moves the rows below
+    // the question down.
+    struct CaptionPlace {
+        QRect rect;
+        int shift = 0; // how far the rows below the question move down
+    };
+    void placeRows();
+    QRect captionBesideRow() const; // null when the caption does not fit there
+    CaptionPlace captionAboveRow(int left, int width, int lowestTop) const;
+    int questionShift(int rowsTop) const;
     void fillList(QComboBox *list, const QStringList &entries, const QString &chosen);
     void takeControlTexts();
 

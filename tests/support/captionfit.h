@@ -2,10 +2,13 @@
 // Whether the captions of a window show whole: the text of every label,
 // button, check box, option button, group box and tab, and a number in an
 // entry box, measured in the control's font against the room its style gives
-// the text. A window is checked with every page of its tab controls shown in
-// turn, so that controls on hidden pages are measured too.
+// the text; and that no other control lies over a label's text, nor the
+// edge of what holds it. A window is checked with every page of its tab
+// controls shown in turn, so that controls on hidden pages are measured too.
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -165,16 +168,89 @@ inline void checkShownControls(const QWidget &window, std::set<QString> &out)
     }
 }
 
+// Where a label draws its text, in the window's coordinates; empty for a
+// label with no text.
+inline QRect shownTextRect(const QLabel &label, const QWidget &window)
+{
+    if (label.text().isEmpty() || label.textFormat() == Qt::RichText)
+        return {};
+    QRect room = label.contentsRect();
+    room.adjust(label.margin(), label.margin(), -label.margin(), -label.margin());
+    const int flags = int(label.alignment()) | (label.wordWrap() ? int(Qt::TextWordWrap) : 0);
+    const QString text = label.buddy() ? shownText(label.text()) : label.text();
+    const QRect drawn = QFontMetrics(label.font()).boundingRect(room, flags, text) & room;
+    return {label.mapTo(&window, drawn.topLeft()), drawn.size()};
+}
+
+// The part of the window a control paints over whatever lies under it; a
+// panel or group box holds other controls and is left out.
+inline QRect paintedRect(const QWidget &control, const QWidget &window)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(&control)) {
+        if (!label->text().isEmpty())
+            return shownTextRect(*label, window);
+        if (label->pixmap().isNull() && label->frameShape() == QFrame::NoFrame)
+            return {};
+    } else if (!qobject_cast<const QAbstractButton *>(&control) &&
+               !qobject_cast<const QLineEdit *>(&control) &&
+               !qobject_cast<const QComboBox *>(&control) &&
+               !qobject_cast<const QAbstractItemView *>(&control)) {
+        return {};
+    }
+    return {control.mapTo(&window, QPoint(0, 0)), control.size()};
+}
+
+// A label's text runs under, or over, another shown control, or past the
+// edge of a panel or of the window that holds it.
+inline void checkCovers(const QWidget &window, std::set<QString> &out)
+{
+    const QList<QWidget *> shown = [&] {
+        QList<QWidget *> list;
+        for (QWidget *w : window.findChildren<QWidget *>())
+            if (w->isVisibleTo(&window))
+                list.append(w);
+        return list;
+    }();
+    for (const QWidget *w : shown) {
+        const auto *label = qobject_cast<const QLabel *>(w);
+        const QRect text = label ? shownTextRect(*label, window) : QRect();
+        if (text.isEmpty())
+            continue;
+        for (const QWidget *other : shown) {
+            if (other == w || other->isAncestorOf(w) || w->isAncestorOf(other))
+                continue;
+            if (paintedRect(*other, window).intersects(text))
+                out.insert(QStringLiteral("%1: \"%2\" lies under %3")
+                               .arg(label->objectName(), label->text(),
+                                    other->objectName().isEmpty()
+                                        ? QString::fromLatin1(other->metaObject()->className())
+                                        : other->objectName()));
+        }
+        for (const QWidget *holder = w->parentWidget(); holder; holder = holder->parentWidget()) {
+            const QRect inside(holder->mapTo(&window, QPoint(0, 0)), holder->size());
+            if (!inside.contains(text))
+                out.insert(QStringLiteral("%1: \"%2\" runs past the edge of %3")
+                               .arg(label->objectName(), label->text(),
+                                    holder == &window ? QStringLiteral("the window")
+                                                      : holder->objectName()));
+            if (holder == &window)
+                break;
+        }
+    }
+}
+
 // Every caption of the window that does not fit, one message each.
 inline QStringList clippedCaptions(QWidget &window)
 {
     std::set<QString> out;
     checkShownControls(window, out);
+    checkCovers(window, out);
     for (QTabWidget *tabs : window.findChildren<QTabWidget *>()) {
         const int current = tabs->currentIndex();
         for (int i = 0; i < tabs->count(); ++i) {
             tabs->setCurrentIndex(i);
             checkShownControls(window, out);
+            checkCovers(window, out);
         }
         tabs->setCurrentIndex(current);
     }
