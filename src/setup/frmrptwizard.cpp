@@ -28,6 +28,7 @@ constexpr int clientHeight = 4065;
 constexpr int captionLeft = 120;
 constexpr int captionWidth = 6375;
 constexpr int rowHeight = 375;
+constexpr int listWidthTwips = 2295;
 // The space the design keeps between the question and the row below it, and
 // between a caption and the control it names.
 constexpr int rowGap = 105;
@@ -105,6 +106,7 @@ void frmRptWizard::buildControls()
 
     cmbTable1 = new QComboBox(this);
     placeTwips(cmbTable1, 1200, 2880, 2295, 315);
+    cmbTable1->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     PicLink = new QLabel(this);
     placeTwips(PicLink, 3480, 2880, 645, 360);
     PicLink->setFrameShape(QFrame::Box);
@@ -139,11 +141,28 @@ void frmRptWizard::buildControls()
         takeControlTexts();
         pressNext();
     });
-    // The caption of the answer row lies under the answer box; keep the box on top.
+    // As designed the answer row's caption lies under the answer box, until
+    // placeRows gives it a place of its own; keep the box on top.
     txtResponse->raise();
     cmbTable1->raise();
     cmbTable2->raise();
     PicLink->raise();
+    nameControls();
+}
+
+void frmRptWizard::nameControls()
+{
+    const std::pair<QWidget *, const char *> names[] = {
+        {Picture1, "Picture1"},       {lblExplaination, "lblExplaination"},
+        {lblTable1, "lblTable1"},     {lblTable2, "lblTable2"},
+        {cmbTable1, "cmbTable1"},     {PicLink, "PicLink"},
+        {cmbTable2, "cmbTable2"},     {lblTextLabel, "lblTextLabel"},
+        {txtResponse, "txtResponse"}, {cmdNo, "cmdNo"},
+        {cmdYes, "cmdYes"},           {cmdBack, "cmdBack"},
+        {cmdOkay, "cmdOkay"},
+    };
+    for (const auto &[control, name] : names)
+        control->setObjectName(QString::fromLatin1(name));
 }
 
 void frmRptWizard::takeControlTexts()
@@ -261,6 +280,13 @@ void frmRptWizard::placeRows()
     lblTextLabel->setGeometry(caption.rect.translated(0, shift));
     for (QLabel *w : {lblTable1, lblTable2})
         w->move(w->x(), px(listCaptionTop) + shift);
+    // A formula list alone in its row is as wide as its longest entry.
+    const int listWidth = px(listWidthTwips);
+    cmbTable1->resize(cmbTable2->isHidden()
+                          ? std::clamp(cmbTable1->sizeHint().width(), listWidth,
+                                       px(captionLeft + captionWidth) - cmbTable1->x())
+                          : listWidth,
+                      cmbTable1->height());
     for (QWidget *w : std::initializer_list<QWidget *>{cmbTable1, cmbTable2, PicLink, txtResponse})
         w->move(w->x(), px(answerRowTop) + shift);
     for (QPushButton *w : {cmdNo, cmdYes, cmdBack, cmdOkay})

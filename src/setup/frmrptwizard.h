@@ -49,6 +49,7 @@ protected:
 
 private:
     void buildControls();
+    void nameControls();
     void applyLayout(int layout);
     // Gives the question and the answer row's caption the room their texts
     // take in this platform's fonts; what does not fit moves the rows below

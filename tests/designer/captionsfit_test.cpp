@@ -126,9 +126,11 @@ public:
         form.show();
         layouts.insert(form.ButtonType());
         labels.insert(form.TextLabel());
+        QPushButton *button = answer();
+        // With the answer in place, as the user sees it before pressing.
         for (const QString &misfit : testsupport::clippedCaptions(form))
             misfits.insert(form.Explaination() + QStringLiteral("\n    ") + misfit);
-        answer();
+        button->click();
         return setup::ShowResult::Answered;
     }
 
@@ -140,8 +142,8 @@ public:
 private:
     // Yes to every yes-or-no question but every second date question, two
     // masks for a text date, and for each field with formulas first each
-    // kind of its list in turn and then none.
-    void answer()
+    // kind of its list in turn and then none. Gives the button to press.
+    QPushButton *answer()
     {
         const QString label = form.TextLabel();
         switch (form.ButtonType()) {
@@ -149,10 +151,8 @@ private:
             if (label.startsWith(QStringLiteral("Create Formulas")))
                 m_formulas = 0;
             if (label.startsWith(QStringLiteral("Is '")) && (m_dates++ % 2 == 1))
-                form.cmdNo->click();
-            else
-                form.cmdYes->click();
-            return;
+                return form.cmdNo;
+            return form.cmdYes;
         case setup::LayoutTextFormula:
         case setup::LayoutAggregateFormula: {
             const int kinds = form.ButtonType() == setup::LayoutTextFormula ? 3 : 1;
@@ -167,7 +167,7 @@ private:
             if (label == QStringLiteral("# of masks:"))
                 form.txtResponse->setText(QStringLiteral("2"));
         }
-        form.cmdOkay->click();
+        return form.cmdOkay;
     }
 
     int m_dates = 0;
@@ -200,6 +200,44 @@ TEST_F(CaptionsFit, TheWizardShowsEveryQuestionsCaptionsWhole)
         EXPECT_TRUE(wizard.labels.count(QString::fromLatin1(label))) << label;
     QStringList misfits(wizard.misfits.begin(), wizard.misfits.end());
     EXPECT_TRUE(misfits.isEmpty()) << misfits.join(u'\n').toStdString();
+}
+
+// A question longer than the room the design gives it, as a long field
+// description makes it, moves the answer row and the buttons down, and the
+// window grows for that question only.
+TEST_F(CaptionsFit, ALongQuestionGrowsTheWizardForItselfOnly)
+{
+    setup::frmRptWizard wizard;
+    const QSize designed = wizard.size();
+    const QString description =
+        QStringLiteral("Quantity of stock on hand at the close of the last full count");
+    const struct {
+        std::int16_t layout;
+        QString caption;
+    } questions[] = {
+        {setup::LayoutText, QStringLiteral("# of masks:")},
+        {setup::LayoutYesNo, QStringLiteral("Include Field '") + description +
+                                 QStringLiteral("' in the table 'Stock Detail'?")},
+        {setup::LayoutText, QStringLiteral("Position Parameter in Mid$(Field, Position, Length):")},
+    };
+    for (const auto &q : questions) {
+        SCOPED_TRACE(q.caption.toStdString());
+        wizard.setButtonType(q.layout);
+        wizard.setTextLabel(q.caption);
+        wizard.setExplaination(
+            QStringLiteral("How many different masks do you want to be able to have for ") +
+            description +
+            QStringLiteral(" when querying and building reports?  If this is a text field and you "
+                           "don't want any mask you should still enter one otherwise the field "
+                           "won't appear in the query builder or the marlowick."));
+        expectCaptionsFit(wizard);
+        EXPECT_GT(wizard.height(), designed.height());
+        EXPECT_GT(wizard.cmdOkay->y(), wizard.lblExplaination->geometry().bottom());
+    }
+    wizard.setExplaination(QStringLiteral("Select the type of formula you want to use."));
+    wizard.setTextLabel(QString());
+    EXPECT_EQ(wizard.size(), designed);
+    expectCaptionsFit(wizard);
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 #pragma once
 // Whether the captions of a window show whole: the text of every label,
-// button, check box, option button, group box and tab, and a number in an
-// entry box, measured in the control's font against the room its style gives
-// the text; and that no other control lies over a label's text, nor the
-// edge of what holds it. A window is checked with every page of its tab
-// controls shown in turn, so that controls on hidden pages are measured too.
+// button, check box, option button, group box and tab, a number in an entry
+// box and the entry a drop-down list shows, measured in the control's font against the room its
+// style gives the text; and that no other control lies over a label's text, nor the edge of what
+// holds it. A window is checked with every page of its tab controls shown in turn, so that controls
+// on hidden pages are measured too.
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -37,15 +37,19 @@ inline QString shownText(const QString &caption)
     return out;
 }
 
+// The control's name, or its kind when it has none.
+inline QString controlName(const QWidget &control)
+{
+    return control.objectName().isEmpty() ? QString::fromLatin1(control.metaObject()->className())
+                                          : control.objectName();
+}
+
 // "name: "text" needs N pixels, has M" for a caption that does not fit.
 inline QString misfit(const QWidget &control, const QString &text, int needed, int room,
                       const char *what = "pixels across")
 {
-    const QString name = control.objectName().isEmpty()
-                             ? QString::fromLatin1(control.metaObject()->className())
-                             : control.objectName();
     return QStringLiteral("%1: \"%2\" needs %3 %4, has %5")
-        .arg(name, text)
+        .arg(controlName(control), text)
         .arg(needed)
         .arg(QString::fromLatin1(what))
         .arg(room);
@@ -150,6 +154,21 @@ inline void checkNumberBox(const QLineEdit &box, std::set<QString> &out)
         out.insert(misfit(box, box.text(), needed, room));
 }
 
+// The entry a drop-down list shows shows whole.
+inline void checkListEntry(const QComboBox &list, std::set<QString> &out)
+{
+    if (list.currentText().isEmpty())
+        return;
+    QStyleOptionComboBox option;
+    option.initFrom(&list);
+    option.editable = list.isEditable();
+    const QRect room = list.style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                    QStyle::SC_ComboBoxEditField, &list);
+    const int needed = QFontMetrics(list.font()).horizontalAdvance(list.currentText());
+    if (needed > room.width())
+        out.insert(misfit(list, list.currentText(), needed, room.width()));
+}
+
 inline void checkShownControls(const QWidget &window, std::set<QString> &out)
 {
     for (const QWidget *w : window.findChildren<QWidget *>()) {
@@ -165,6 +184,8 @@ inline void checkShownControls(const QWidget &window, std::set<QString> &out)
             checkTabs(*bar, out);
         else if (const auto *entry = qobject_cast<const QLineEdit *>(w))
             checkNumberBox(*entry, out);
+        else if (const auto *list = qobject_cast<const QComboBox *>(w))
+            checkListEntry(*list, out);
     }
 }
 
@@ -221,18 +242,15 @@ inline void checkCovers(const QWidget &window, std::set<QString> &out)
                 continue;
             if (paintedRect(*other, window).intersects(text))
                 out.insert(QStringLiteral("%1: \"%2\" lies under %3")
-                               .arg(label->objectName(), label->text(),
-                                    other->objectName().isEmpty()
-                                        ? QString::fromLatin1(other->metaObject()->className())
-                                        : other->objectName()));
+                               .arg(controlName(*label), label->text(), controlName(*other)));
         }
         for (const QWidget *holder = w->parentWidget(); holder; holder = holder->parentWidget()) {
             const QRect inside(holder->mapTo(&window, QPoint(0, 0)), holder->size());
             if (!inside.contains(text))
                 out.insert(QStringLiteral("%1: \"%2\" runs past the edge of %3")
-                               .arg(label->objectName(), label->text(),
+                               .arg(controlName(*label), label->text(),
                                     holder == &window ? QStringLiteral("the window")
-                                                      : holder->objectName()));
+                                                      : controlName(*holder)));
             if (holder == &window)
                 break;
         }
