@@ -28,7 +28,7 @@ constexpr int clientHeight = 4065;
 constexpr int captionLeft = 120;
 constexpr int captionWidth = 6375;
 constexpr int rowHeight = 375;
-constexpr int listWidthTwips = 2295;
+constexpr int listWidth = 2295;
 // The space the design keeps between the question and the row below it, and
 // between a caption and the control it names.
 constexpr int rowGap = 105;
@@ -278,20 +278,29 @@ void frmRptWizard::placeRows()
                                  lblExplaination->width(),
                                  rowsTop + shift - px(rowGap) - px(explainationTop));
     lblTextLabel->setGeometry(caption.rect.translated(0, shift));
+    moveRows(shift);
+    fitFormulaList();
+}
+
+void frmRptWizard::moveRows(int shift)
+{
     for (QLabel *w : {lblTable1, lblTable2})
         w->move(w->x(), px(listCaptionTop) + shift);
-    // A formula list alone in its row is as wide as its longest entry.
-    const int listWidth = px(listWidthTwips);
-    cmbTable1->resize(cmbTable2->isHidden()
-                          ? std::clamp(cmbTable1->sizeHint().width(), listWidth,
-                                       px(captionLeft + captionWidth) - cmbTable1->x())
-                          : listWidth,
-                      cmbTable1->height());
     for (QWidget *w : std::initializer_list<QWidget *>{cmbTable1, cmbTable2, PicLink, txtResponse})
         w->move(w->x(), px(answerRowTop) + shift);
     for (QPushButton *w : {cmdNo, cmdYes, cmdBack, cmdOkay})
         w->move(w->x(), px(buttonTop) + shift);
     resize(width(), px(clientHeight) + shift);
+}
+
+void frmRptWizard::fitFormulaList()
+{
+    // A formula list alone in its row is as wide as its longest entry; the
+    // lists of two tables keep their designed width side by side.
+    const int designed = px(listWidth);
+    const int widest = px(captionLeft + captionWidth) - cmbTable1->x();
+    const int fitted = std::clamp(cmbTable1->sizeHint().width(), designed, widest);
+    cmbTable1->resize(cmbTable2->isHidden() ? fitted : designed, cmbTable1->height());
 }
 
 void frmRptWizard::focusAnswer(std::int16_t answer)
