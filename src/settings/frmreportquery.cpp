@@ -192,6 +192,14 @@ void frmReportQuery::setValueLimit(int limit)
         Value->setMaxLength(room);
 }
 
+void frmReportQuery::showValue(const QString &value, int limit)
+{
+    // The limit is for typing: a longer value already stored shows whole.
+    Value->setMaxLength(32767);
+    Value->setText(value);
+    setValueLimit(limit);
+}
+
 void frmReportQuery::Form_Load()
 {
     setWindowTitle(QStringLiteral("BUILD QUERY"));
@@ -334,9 +342,8 @@ void frmReportQuery::EdtCmd_Click()
     const QueryEntryView view = entryViewOf(line);
     QueryFieldCode = line.Code;
     Field->setText(view.field);
-    setValueLimit(QueryValueLength);
+    showValue(view.value, QueryValueLength);
     Operation->setCurrentIndex(view.operationIndex);
-    Value->setText(view.value);
     Join->setCurrentIndex(view.joinIndex);
 }
 

@@ -100,6 +100,8 @@ private:
     int selectedEntry() const; // -1 when none
     void moveLine(QueryMove move);
     QueryEntry entry() const;
+    // Puts a value into the box whole, then limits what more may be typed.
+    void showValue(const QString &value, int limit);
     bool valueFitsField(const QueryEntry &entry) const;
 
     model::collQuery &editQuery() { return m_movedQuery ? *m_movedQuery : m_layout.CurrentQuery; }

@@ -129,9 +129,10 @@ TEST_F(ReportQueryDialog, ANumericFieldTakesOnlyANumber)
     EXPECT_EQ(layout.CurrentQuery.Count(), 1);
 }
 
-TEST_F(ReportQueryDialog, EditCutsTheValueAndNewKeepsTheCode)
+TEST_F(ReportQueryDialog, EditKeepsTheWholeValueAndNewKeepsTheCode)
 {
-    layout.CurrentQuery.Add(" 1", 4, " LIKE ", QString(40, u'x'), "and", "City");
+    const QString address = QStringLiteral("Northgate Fixings Ltd, Unit 4, Mill Lane.");
+    layout.CurrentQuery.Add(" 1", 4, " LIKE ", address, "and", "City");
     auto f = open();
     f->EdtCmd_Click();
     EXPECT_EQ(messages->texts(), std::vector<QString>{QueryEditNothingMessage});
@@ -139,14 +140,33 @@ TEST_F(ReportQueryDialog, EditCutsTheValueAndNewKeepsTheCode)
     f->EdtCmd_Click();
     EXPECT_EQ(f->Operation->currentText(), "LIKE");
     EXPECT_EQ(f->Join->currentText(), "OR");
-    EXPECT_EQ(f->Value->text(), QString(35, u'x'));
+    EXPECT_EQ(f->Value->text(), address);
     f->AddCmd_Click();
-    EXPECT_EQ(layout.CurrentQuery.Item(1).Value, QString(35, u'x'));
+    EXPECT_EQ(layout.CurrentQuery.Item(1).Value, address);
+    EXPECT_EQ(items(f->Formulas), QStringList{"City LIKE '" + address + "'"});
 
     f->ClrCmd_Click();
     f->Field->setText("Town");
     f->AddCmd_Click();
     EXPECT_EQ(layout.CurrentQuery.Item(2), (model::clssQuery{" 2", 4, "=", "", "AND", "Town"}));
+}
+
+TEST_F(ReportQueryDialog, AFieldTypedInAndNeverPickedIsRefused)
+{
+    auto f = open();
+    f->Field->setText("Account Number");
+    enter(*f, "1200-10");
+    f->AddCmd_Click();
+    EXPECT_EQ(messages->texts(), std::vector<QString>{QueryFieldNotPickedMessage});
+    EXPECT_EQ(layout.CurrentQuery.Count(), 0);
+    EXPECT_EQ(f->Formulas->count(), 0);
+    EXPECT_EQ(f->Field->text(), "Account Number"); // nothing typed is lost
+
+    // Picked from the tree, the same line is taken.
+    pick(*f, "C4");
+    f->AddCmd_Click();
+    EXPECT_EQ(items(f->Formulas), QStringList{"City = '1200-10'"});
+    EXPECT_EQ(layout.CurrentQuery.Item(1).Code, 4);
 }
 
 TEST_F(ReportQueryDialog, MovesReachCurrentQueryOnlyOnSave)
