@@ -33,8 +33,8 @@ std::unique_ptr<ReportWriter> ReportEngine::makeDatabaseWriter()
     if (!CreateMDB(m_host, request))
         return nullptr;
     return std::make_unique<DatabaseWriter>(
-        *m_context,
-        std::make_unique<DatabaseOutput>(request.fileName, request.tableName, request.columns));
+        *m_context, std::make_unique<DatabaseOutput>(request.fileName, request.workFile,
+                                                     request.tableName, request.columns));
 }
 
 } // namespace report

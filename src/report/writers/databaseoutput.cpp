@@ -6,9 +6,14 @@
 #include "runtime/error.h"
 #include "runtime/strings.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSet>
+#include <cstdio>
+#include <exception>
+#include <utility>
 
 namespace report {
 
@@ -47,26 +52,43 @@ void removeQuietly(const QString &fileName)
     QFile::remove(fileName);
 }
 
-void createDatabase(RunHost &host, const DatabaseOutputRequest &request, bool &askedNo)
+// A name no file has yet, in the folder of the chosen file, so that the
+// finished database can take the chosen file's place in one rename.
+QString workFileBeside(const QString &fileName)
 {
-    if (QFileInfo::exists(request.fileName)) {
+    const QFileInfo chosen(fileName);
+    QString work;
+    do {
+        work = chosen.dir().filePath(u'.' + chosen.fileName() + u'.' +
+                                     QString::number(QRandomGenerator::global()->generate(), 36) +
+                                     u".new"_qs);
+    } while (QFileInfo::exists(work));
+    return work;
+}
+
+void createDatabase(RunHost &host, DatabaseOutputRequest &request, bool &askedNo)
+{
+    const QFileInfo chosen(request.fileName);
+    if (chosen.exists()) {
         if (!host.askYesNo(u"DataBase Already Exists.  Do you want to overwrite the existing "
                            u"Database?"_qs,
                            u"Warning!!!"_qs)) {
             askedNo = true;
             return;
         }
-        if (!QFile::remove(request.fileName))
+        // A rename would replace even these; the user could not have deleted them.
+        if (chosen.isDir() || !chosen.isWritable())
             rt::raise(rt::ErrPermissionDenied);
     }
-    auto database = db::Database::create(request.fileName, request.version);
+    request.workFile = workFileBeside(request.fileName);
+    auto database = db::Database::create(request.workFile, request.version);
     try {
         database->appendTableDef(outputTableDef(request.tableName, request.columns));
         database->close();
     } catch (...) {
         database->close();
         database.reset();
-        removeQuietly(request.fileName);
+        removeQuietly(request.workFile);
         throw;
     }
 }
@@ -130,7 +152,7 @@ db::TableDef outputTableDef(const QString &tableName, const QVector<OutputColumn
     return def;
 }
 
-bool CreateMDB(RunHost &host, const DatabaseOutputRequest &request)
+bool CreateMDB(RunHost &host, DatabaseOutputRequest &request)
 {
     if (isSameFile(request.fileName, request.reportDatabase)) {
         host.message(u"You cannot use the '"_qs + request.fileName +
@@ -149,10 +171,22 @@ bool CreateMDB(RunHost &host, const DatabaseOutputRequest &request)
     return !askedNo;
 }
 
-DatabaseOutput::DatabaseOutput(QString fileName, QString tableName, QVector<OutputColumn> columns)
-    : m_fileName(std::move(fileName)), m_tableName(std::move(tableName)),
-      m_columns(std::move(columns))
+DatabaseOutput::DatabaseOutput(QString fileName, QString workFile, QString tableName,
+                               QVector<OutputColumn> columns)
+    : m_fileName(std::move(fileName)), m_workFile(std::move(workFile)),
+      m_tableName(std::move(tableName)), m_columns(std::move(columns))
 {
+}
+
+// A step that writes to the new database and fails leaves it incomplete.
+template <class F> void DatabaseOutput::writing(F &&step)
+{
+    try {
+        step();
+    } catch (...) {
+        m_writeFailed = true;
+        throw;
+    }
 }
 
 DatabaseOutput::~DatabaseOutput()
@@ -166,36 +200,38 @@ DatabaseOutput::~DatabaseOutput()
 
 void DatabaseOutput::openDatabase()
 {
-    OutputDb = db::Database::open(m_fileName);
+    writing([&] { OutputDb = db::Database::open(m_workFile); });
 }
 
 void DatabaseOutput::openTable()
 {
     if (!OutputDb)
         rt::raise(rt::ErrObjectNotSet);
-    OutputTable = OutputDb->openRecordset(u"SELECT * FROM ["_qs + m_tableName + u']',
-                                          db::dbOpenDynaset, db::dbAppendOnly);
-    for (OutputColumn &column : m_columns)
-        column.index = OutputTable->fieldIndex(column.name);
-    // The rows reach the file in one write when the run ends; every row
-    // stored by then is kept, whether the run finished, was cancelled or
-    // failed.
-    OutputDb->BeginTrans();
-    m_inTransaction = true;
+    writing([&] {
+        OutputTable = OutputDb->openRecordset(u"SELECT * FROM ["_qs + m_tableName + u']',
+                                              db::dbOpenDynaset, db::dbAppendOnly);
+        for (OutputColumn &column : m_columns)
+            column.index = OutputTable->fieldIndex(column.name);
+        // The rows reach the file in one write when the run ends; every row
+        // stored by then is kept, whether the run finished, was cancelled or
+        // failed for a reason other than a write to this database.
+        OutputDb->BeginTrans();
+        m_inTransaction = true;
+    });
 }
 
 void DatabaseOutput::AddNew()
 {
     if (!OutputTable)
         rt::raise(rt::ErrObjectNotSet);
-    OutputTable->AddNew();
+    writing([&] { OutputTable->AddNew(); });
 }
 
 void DatabaseOutput::Update()
 {
     if (!OutputTable)
         rt::raise(rt::ErrObjectNotSet);
-    OutputTable->Update();
+    writing([&] { OutputTable->Update(); });
 }
 
 const OutputColumn *DatabaseOutput::columnOf(int fieldNo) const
@@ -223,6 +259,19 @@ void DatabaseOutput::setField(int fieldNo, const QString &text)
 
 void DatabaseOutput::close()
 {
+    std::exception_ptr failure;
+    try {
+        writing([&] { closeDatabase(); });
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    replaceChosenFile();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+void DatabaseOutput::closeDatabase()
+{
     if (OutputTable) {
         auto table = std::move(OutputTable);
         if (table->editMode() != 0)
@@ -231,11 +280,28 @@ void DatabaseOutput::close()
     }
     if (OutputDb) {
         auto database = std::move(OutputDb);
-        if (m_inTransaction) {
-            m_inTransaction = false;
+        // After a failed write the rows are not wanted: closing drops them.
+        if (std::exchange(m_inTransaction, false) && !m_writeFailed)
             database->CommitTrans();
-        }
         database->close();
+    }
+}
+
+// The new database takes the chosen file's place only when every write to
+// it went through; a rename replaces the old file in one step.
+void DatabaseOutput::replaceChosenFile()
+{
+    if (m_workFile.isEmpty())
+        return;
+    const QString work = std::exchange(m_workFile, QString());
+    if (m_writeFailed) {
+        QFile::remove(work);
+        return;
+    }
+    if (std::rename(QFile::encodeName(work).constData(),
+                    QFile::encodeName(m_fileName).constData()) != 0) {
+        QFile::remove(work);
+        rt::raise(rt::ErrPathFileAccess);
     }
 }
 
