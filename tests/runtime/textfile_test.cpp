@@ -300,4 +300,53 @@ TEST(FileExists, CountsNormalFilesOnly)
     EXPECT_THROW(rt::FileLen(dir.filePath("b.rep")), rt::RuntimeError);
 }
 
+TEST(SameFile, FollowsTheFileSystemNotTheSpelling)
+{
+    QTemporaryDir dir;
+    const QString a = dir.filePath("report.mdb");
+    QFile f(a);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("db");
+    f.close();
+    ASSERT_TRUE(QFile::copy(a, dir.filePath("copy.mdb")));
+    ASSERT_TRUE(QFile::link(a, dir.filePath("symlink.txt")));
+    ASSERT_EQ(::link(QFile::encodeName(a).constData(),
+                     QFile::encodeName(dir.filePath("hardlink.txt")).constData()),
+              0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
+    const std::pair<QString, bool> cases[] = {
+        {a, true},
+        {dir.path() + "/./sub/../report.mdb", true},
+        {dir.filePath("symlink.txt"), true},
+        {dir.filePath("hardlink.txt"), true},
+        {dir.filePath("copy.mdb"), false},
+        {dir.filePath("missing.mdb"), false},
+        {QString(), false},
+    };
+    for (const auto &[other, same] : cases)
+        EXPECT_EQ(rt::SameFile(other, a), same) << other.toStdString();
+    EXPECT_FALSE(rt::SameFile(dir.filePath("missing.mdb"), dir.filePath("missing.mdb")));
+}
+
+TEST(ReplaceFile, PutsTheWorkFileInPlaceInOneStep)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath("out.pdf");
+    for (const QByteArray &bytes : {QByteArray("old"), QByteArray("new")}) {
+        const QString work = rt::WorkFileBeside(target);
+        EXPECT_EQ(QFileInfo(work).absolutePath(), QFileInfo(target).absolutePath());
+        EXPECT_FALSE(QFileInfo::exists(work));
+        QFile f(work);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        EXPECT_TRUE(rt::ReplaceFile(work, target));
+        QFile result(target);
+        ASSERT_TRUE(result.open(QIODevice::ReadOnly));
+        EXPECT_EQ(result.readAll(), bytes);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"out.pdf"});
+    }
+    EXPECT_FALSE(rt::ReplaceFile(dir.filePath("missing"), target));
+}
+
 } // namespace

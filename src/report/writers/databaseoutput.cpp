@@ -4,14 +4,12 @@
 #include "db/recordset.h"
 #include "db/tabledef.h"
 #include "runtime/error.h"
+#include "runtime/files.h"
 #include "runtime/strings.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QSet>
-#include <cstdio>
 #include <exception>
 #include <utility>
 
@@ -52,20 +50,6 @@ void removeQuietly(const QString &fileName)
     QFile::remove(fileName);
 }
 
-// A name no file has yet, in the folder of the chosen file, so that the
-// finished database can take the chosen file's place in one rename.
-QString workFileBeside(const QString &fileName)
-{
-    const QFileInfo chosen(fileName);
-    QString work;
-    do {
-        work = chosen.dir().filePath(u'.' + chosen.fileName() + u'.' +
-                                     QString::number(QRandomGenerator::global()->generate(), 36) +
-                                     u".new"_qs);
-    } while (QFileInfo::exists(work));
-    return work;
-}
-
 void createDatabase(RunHost &host, DatabaseOutputRequest &request, bool &askedNo)
 {
     const QFileInfo chosen(request.fileName);
@@ -80,7 +64,7 @@ void createDatabase(RunHost &host, DatabaseOutputRequest &request, bool &askedNo
         if (chosen.isDir() || !chosen.isWritable())
             rt::raise(rt::ErrPermissionDenied);
     }
-    request.workFile = workFileBeside(request.fileName);
+    request.workFile = rt::WorkFileBeside(request.fileName);
     auto database = db::Database::create(request.workFile, request.version);
     try {
         database->appendTableDef(outputTableDef(request.tableName, request.columns));
@@ -121,14 +105,6 @@ bool hasDatabaseExtension(const QString &fileName)
     return fileName.trimmed().right(4).compare(u".MDB"_qs, Qt::CaseInsensitive) == 0;
 }
 
-bool isSameFile(const QString &a, const QString &b)
-{
-    if (a.trimmed().isEmpty() || b.trimmed().isEmpty())
-        return false;
-    const QString left = QFileInfo(a).canonicalFilePath();
-    return !left.isEmpty() && left == QFileInfo(b).canonicalFilePath();
-}
-
 QVector<OutputColumn> outputColumns(const model::collFields &fields)
 {
     QVector<OutputColumn> columns;
@@ -154,7 +130,7 @@ db::TableDef outputTableDef(const QString &tableName, const QVector<OutputColumn
 
 bool CreateMDB(RunHost &host, DatabaseOutputRequest &request)
 {
-    if (isSameFile(request.fileName, request.reportDatabase)) {
+    if (rt::SameFile(request.fileName, request.reportDatabase)) {
         host.message(u"You cannot use the '"_qs + request.fileName +
                      u"' Database to Export the Data to."_qs);
         return false;
@@ -298,8 +274,7 @@ void DatabaseOutput::replaceChosenFile()
         QFile::remove(work);
         return;
     }
-    if (std::rename(QFile::encodeName(work).constData(),
-                    QFile::encodeName(m_fileName).constData()) != 0) {
+    if (!rt::ReplaceFile(work, m_fileName)) {
         QFile::remove(work);
         rt::raise(rt::ErrPathFileAccess);
     }

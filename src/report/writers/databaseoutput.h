@@ -43,8 +43,6 @@ int databaseVersionForKind(int outputKind);
 QString outputTableName(const QString &appTitle);
 // Whether the name, trimmed of blanks, ends in ".MDB" in any case.
 bool hasDatabaseExtension(const QString &fileName);
-// Whether both names lead to the same existing file.
-bool isSameFile(const QString &a, const QString &b);
 
 // A column for each data field, in list order, named after the field's text
 // trimmed of blanks. A name the database would refuse is mended: characters
