@@ -3,6 +3,7 @@
 #include "report/run/reportengine.h"
 #include "report/run/sortfields.h"
 #include "report/writers/mergewriter.h"
+#include "report/writers/ownfiles.h"
 #include "report/writers/printerwriter.h"
 #include "report/writers/richtextwriter.h"
 #include "report/writers/textwriter.h"
@@ -119,6 +120,10 @@ std::unique_ptr<ReportWriter> ReportEngine::makeWriter(const QString &Flag)
     const auto chosen = m_host.saveFileName(saveRequestFor(Flag));
     if (!chosen)
         return nullptr;
+    if (const auto refusal = ownFileRefusal(*chosen, options(), LayoutFileName)) {
+        m_host.message(*refusal);
+        return nullptr;
+    }
     m_fileName = *chosen;
     if (Flag == u"T")
         return std::make_unique<TextWriter>(context, m_fileName);

@@ -3,6 +3,7 @@
 #include "db/database.h"
 #include "db/recordset.h"
 #include "db/tabledef.h"
+#include "report/writers/ownfiles.h"
 #include "runtime/error.h"
 #include "runtime/files.h"
 #include "runtime/strings.h"
@@ -130,7 +131,7 @@ db::TableDef outputTableDef(const QString &tableName, const QVector<OutputColumn
 
 bool CreateMDB(RunHost &host, DatabaseOutputRequest &request)
 {
-    if (rt::SameFile(request.fileName, request.reportDatabase)) {
+    if (isOwnFile(request.fileName, request.ownFiles)) {
         host.message(u"You cannot use the '"_qs + request.fileName +
                      u"' Database to Export the Data to."_qs);
         return false;

@@ -6,6 +6,7 @@
 #include "report/host/runhost.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <memory>
 
@@ -31,7 +32,7 @@ struct DatabaseOutputRequest {
     int version = 0; // a db::dbVersion code
     QString tableName;
     QVector<OutputColumn> columns;
-    QString reportDatabase; // the report's own database, never overwritten
+    QStringList ownFiles; // the report's databases and layout, never overwritten
     // Set by CreateMDB: the new database is built here, beside fileName, and
     // takes fileName's place only when the run closes it whole.
     QString workFile;
@@ -54,9 +55,10 @@ db::TableDef outputTableDef(const QString &tableName, const QVector<OutputColumn
 
 // Makes the new database with its one table in the request's work file and
 // leaves it closed; an existing file of the chosen name is not touched yet.
-// False when nothing usable was made: the chosen file is the report
-// database, the user declined to overwrite an existing file, or the creation
-// failed; every case but the declined overwrite is told through the host.
+// False when nothing usable was made: the chosen file is one of the
+// report's own (its databases and layout), the user declined to overwrite an
+// existing file, or the creation failed; every case but the declined
+// overwrite is told through the host.
 bool CreateMDB(RunHost &host, DatabaseOutputRequest &request);
 
 // The open output during a run: the database and its table opened for

@@ -1,11 +1,14 @@
 // The files a run writes never cost the user another file: a write that
-// fails leaves the earlier file of that name as it was.
+// fails leaves the earlier file of that name as it was, and the report's own
+// databases and layout are never taken for an output.
 #include "report/reportenginefixture.h"
 #include "support/filesizelimit.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace reporttest;
 
@@ -78,6 +81,80 @@ TEST_P(OutputFileTest, AFailedWriteKeepsTheEarlierFileAndSaysSo)
 
 INSTANTIATE_TEST_SUITE_P(FileOutputs, OutputFileTest,
                          ::testing::Values("T", "R", "C", "W", "E", "M"),
+                         [](const ::testing::TestParamInfo<const char *> &info) {
+                             return std::string(info.param);
+                         });
+
+// How the chosen name reaches one of the report's own files.
+struct OwnFileCase {
+    const char *chosen; // in the test's folder
+    const char *file;   // what it leads to
+    enum { Same, SymbolicLink, HardLink } how;
+};
+
+class OwnFileTest : public ReportEngineTest, public ::testing::WithParamInterface<const char *> {
+public:
+    QString flag() const { return QString::fromLatin1(GetParam()); }
+};
+
+TEST_P(OwnFileTest, TheReportsDatabasesAndLayoutAreRefusedByName)
+{
+    options.DatabasePath[2] = dir.filePath(QStringLiteral("other.mdb"));
+    options.DatabaseCount = 2;
+    engine->LayoutFileName = dir.filePath(QStringLiteral("stock.rep"));
+    writeBytes(options.DatabasePath[2], "another database");
+    writeBytes(engine->LayoutFileName, "^1.000.000\r\n");
+    const OwnFileCase cases[] = {
+        {"report.mdb", "report.mdb", OwnFileCase::Same},
+        {"sub/../report.mdb", "report.mdb", OwnFileCase::Same},
+        {"alias.mdb", "report.mdb", OwnFileCase::SymbolicLink},
+        {"hard.mdb", "report.mdb", OwnFileCase::HardLink},
+        {"other.mdb", "other.mdb", OwnFileCase::Same},
+        {"stock.rep", "stock.rep", OwnFileCase::Same},
+        {"layout.mdb", "stock.rep", OwnFileCase::SymbolicLink},
+    };
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    const bool database = flag() == u"M";
+    for (const OwnFileCase &c : cases) {
+        const QString chosen = dir.filePath(QString::fromLatin1(c.chosen));
+        const QString file = dir.filePath(QString::fromLatin1(c.file));
+        if (c.how == OwnFileCase::SymbolicLink) {
+            ASSERT_TRUE(QFile::link(file, chosen));
+        }
+        if (c.how == OwnFileCase::HardLink) {
+            ASSERT_EQ(
+                ::link(QFile::encodeName(file).constData(), QFile::encodeName(chosen).constData()),
+                0);
+        }
+        if (database && !chosen.endsWith(u".mdb"_qs))
+            continue; // the database output refuses the name for its extension first
+        SCOPED_TRACE(c.chosen);
+        host.messages.clear();
+        host.savePath = chosen;
+        const QByteArray before = bytesOf(file);
+        const QStringList filesBefore = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+        engine->ProcessReport(flag());
+        QString refusal = u"The file '"_qs + chosen +
+                          u"' is a database of the report options, so the report cannot be "
+                          u"saved over it.  Choose another file name."_qs;
+        if (c.file == QByteArray("stock.rep"))
+            refusal = u"The file '"_qs + chosen +
+                      u"' is the open layout, so the report cannot be saved over it.  Choose "
+                      u"another file name."_qs;
+        if (database)
+            refusal = u"You cannot use the '"_qs + chosen + u"' Database to Export the Data to."_qs;
+        EXPECT_EQ(host.messages, QStringList{refusal});
+        EXPECT_EQ(bytesOf(file), before);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), filesBefore);
+        EXPECT_TRUE(QFileInfo(chosen).isSymLink() == (c.how == OwnFileCase::SymbolicLink));
+    }
+    // The report database still answers with its catalogue and its data.
+    auto reopened = db::Database::open(options.DatabasePath[1]);
+    EXPECT_TRUE(reopened->hasTable(QStringLiteral("Report - Index")));
+    EXPECT_TRUE(reopened->hasTable(QStringLiteral("Sales")));
+}
+
+INSTANTIATE_TEST_SUITE_P(FileOutputs, OwnFileTest, ::testing::Values("T", "R", "C", "W", "E", "M"),
                          [](const ::testing::TestParamInfo<const char *> &info) {
                              return std::string(info.param);
                          });
