@@ -1,6 +1,7 @@
 // The files a run writes never cost the user another file: a write that
 // fails leaves the earlier file of that name as it was, and the report's own
 // databases and layout are never taken for an output.
+#include "model/globals.h"
 #include "report/reportenginefixture.h"
 #include "support/filesizelimit.h"
 
@@ -27,9 +28,9 @@ void writeBytes(const QString &path, const QByteArray &bytes)
     file.write(bytes);
 }
 
-// Every file output over ten thousand records: several hundred
-// kilobytes of report, whichever the output.
-class OutputFileTest : public ReportEngineTest, public ::testing::WithParamInterface<const char *> {
+// The sales report over ten thousand records: several hundred kilobytes of
+// report, whichever the output.
+class LongReportTest : public ReportEngineTest {
 public:
     void SetUp() override
     {
@@ -38,6 +39,14 @@ public:
         run(QStringLiteral("INSERT INTO Sales WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT "
                            "k + 1 FROM n WHERE k < 10000) SELECT 'R' || (k % 9), printf('I%05d', "
                            "k), k % 100 FROM n"));
+    }
+};
+
+class OutputFileTest : public LongReportTest, public ::testing::WithParamInterface<const char *> {
+public:
+    void SetUp() override
+    {
+        LongReportTest::SetUp();
         const bool database = flag() == u"M";
         outPath =
             dir.filePath(database ? QStringLiteral("earlier.mdb") : QStringLiteral("earlier.txt"));
@@ -84,6 +93,35 @@ INSTANTIATE_TEST_SUITE_P(FileOutputs, OutputFileTest,
                          [](const ::testing::TestParamInfo<const char *> &info) {
                              return std::string(info.param);
                          });
+
+// The screen's preview file that a full disk cut short is not shown: the
+// earlier preview stays, and would show another report.
+TEST_F(LongReportTest, AFullDiskOnTheScreenShowsNoPreview)
+{
+    class PreviewHost : public TestRunHost {
+    public:
+        QStringList previews;
+        void showPreview(const QString &fileName) override { previews << fileName; }
+    } previewHost;
+    report::ReportEngine screen(previewHost, layout);
+    const QString savedAppPath = model::AppPath;
+    model::AppPath = dir.path() + u'/';
+    const QString preview =
+        model::AppPath + u"DISPLY"_qs + QString::number(model::DisplayFileNumber) + u".RTF"_qs;
+    writeBytes(preview, "{\\rtf1 the earlier preview}");
+    {
+        const testsupport::FileSizeLimit full(100000);
+        screen.ProcessReport(QStringLiteral("D"));
+    }
+    EXPECT_EQ(previewHost.messages, QStringList{QStringLiteral("Disk full")});
+    EXPECT_TRUE(previewHost.previews.isEmpty());
+    EXPECT_EQ(bytesOf(preview), "{\\rtf1 the earlier preview}");
+    previewHost.messages.clear();
+    screen.ProcessReport(QStringLiteral("D"));
+    EXPECT_TRUE(previewHost.messages.isEmpty());
+    EXPECT_EQ(previewHost.previews, QStringList{preview});
+    model::AppPath = savedAppPath;
+}
 
 // How the chosen name reaches one of the report's own files.
 struct OwnFileCase {
