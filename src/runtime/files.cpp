@@ -35,9 +35,22 @@ bool SameFile(const QString &a, const QString &b)
     return left.st_dev == right.st_dev && left.st_ino == right.st_ino;
 }
 
-QString WorkFileBeside(const QString &path)
+namespace {
+
+// The file a name leads to: through a symbolic link, the link's target, so
+// that a new version replaces that file and not the link.
+QString fileBehind(const QString &path)
 {
     const QFileInfo file(path);
+    const QString target = file.isSymLink() ? file.canonicalFilePath() : QString();
+    return target.isEmpty() ? path : target;
+}
+
+} // namespace
+
+QString WorkFileBeside(const QString &path)
+{
+    const QFileInfo file(fileBehind(path));
     QString work;
     do {
         const QString tag = QString::number(QRandomGenerator::global()->generate(), 36);
@@ -48,7 +61,8 @@ QString WorkFileBeside(const QString &path)
 
 bool ReplaceFile(const QString &from, const QString &to)
 {
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+    return std::rename(QFile::encodeName(from).constData(),
+                       QFile::encodeName(fileBehind(to)).constData()) == 0;
 }
 
 } // namespace rt

@@ -18,7 +18,8 @@ bool SameFile(const QString &a, const QString &b);
 // that file is written until it is complete.
 QString WorkFileBeside(const QString &path);
 // Puts the file `from` in the place of `to`, replacing it in one step; false
-// when the file system refused.
+// when the file system refused. Through a symbolic link (here and in
+// WorkFileBeside) it is the link's target that is replaced, the link stays.
 bool ReplaceFile(const QString &from, const QString &to);
 
 } // namespace rt

@@ -347,6 +347,22 @@ TEST(ReplaceFile, PutsTheWorkFileInPlaceInOneStep)
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"out.pdf"});
     }
     EXPECT_FALSE(rt::ReplaceFile(dir.filePath("missing"), target));
+
+    // Through a link in another folder, the file behind it is replaced.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("links"));
+    const QString link = dir.filePath("links/report.pdf");
+    ASSERT_TRUE(QFile::link(target, link));
+    const QString work = rt::WorkFileBeside(link);
+    EXPECT_EQ(QFileInfo(work).absolutePath(), QFileInfo(target).absolutePath());
+    QFile f(work);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("linked");
+    f.close();
+    EXPECT_TRUE(rt::ReplaceFile(work, link));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    QFile result(target);
+    ASSERT_TRUE(result.open(QIODevice::ReadOnly));
+    EXPECT_EQ(result.readAll(), "linked");
 }
 
 } // namespace
