@@ -44,11 +44,12 @@ QString uniqueColumnName(const QString &name, QSet<QString> &taken)
     return candidate;
 }
 
-// Deletes a file that CreateMDB itself made, so that a failed creation
-// leaves no half-built database behind.
+// Deletes a file that CreateMDB itself made, and its journal, so that a
+// failed creation leaves no half-built database behind.
 void removeQuietly(const QString &fileName)
 {
     QFile::remove(fileName);
+    QFile::remove(fileName + u"-journal"_qs);
 }
 
 void createDatabase(RunHost &host, DatabaseOutputRequest &request, bool &askedNo)
@@ -66,12 +67,14 @@ void createDatabase(RunHost &host, DatabaseOutputRequest &request, bool &askedNo
             rt::raise(rt::ErrPermissionDenied);
     }
     request.workFile = rt::WorkFileBeside(request.fileName);
-    auto database = db::Database::create(request.workFile, request.version);
+    std::shared_ptr<db::Database> database;
     try {
+        database = db::Database::create(request.workFile, request.version);
         database->appendTableDef(outputTableDef(request.tableName, request.columns));
         database->close();
     } catch (...) {
-        database->close();
+        if (database)
+            database->close();
         database.reset();
         removeQuietly(request.workFile);
         throw;

@@ -199,7 +199,7 @@ TEST_F(PrinterRunTest, AFullDiskKeepsTheEarlierPdf)
         ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
         EXPECT_EQ(kept.readAll(), earlier);
         EXPECT_EQ(host.messages, QStringList{QStringLiteral("Disk full")});
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
                   (QStringList{QStringLiteral("report.mdb"), QStringLiteral("report.pdf")}));
     }
     host.messages.clear();

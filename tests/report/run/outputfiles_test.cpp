@@ -55,7 +55,10 @@ public:
     }
 
     QString flag() const { return QString::fromLatin1(GetParam()); }
-    QStringList filesInFolder() const { return QDir(dir.path()).entryList(QDir::Files); }
+    QStringList filesInFolder() const
+    {
+        return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    }
 };
 
 // The limit trips inside the first block the output hands to the file, and
