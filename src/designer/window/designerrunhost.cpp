@@ -135,6 +135,7 @@ void CustomReportRun::ProcessReport(const QString &Flag)
     m_engine.CancelRequested = state.CancelRequested;
     if (state.ReportDb)
         m_engine.ReportDb = state.ReportDb;
+    m_engine.LayoutFileName = state.LayoutFileName;
     const QScopedValueRollback<bool> running(m_running, true);
     m_engine.ProcessReport(Flag);
     state.CancelRequested = m_engine.CancelRequested;

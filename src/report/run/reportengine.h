@@ -47,6 +47,9 @@ public:
     LabelSheet Labels;
     std::int32_t ReportRecordCount = 0;
     RichTextFonts Fonts; // the font table of the last Rich Text run
+    // The file the layout was opened from or saved to; empty for an unnamed
+    // layout. No output of a run is written over it.
+    QString LayoutFileName;
 
 private:
     model::collFields &fields() { return m_layout.ReportFields; }

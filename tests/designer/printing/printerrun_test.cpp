@@ -4,10 +4,13 @@
 #include "report/run/reportengine.h"
 #include "report/runfixture.h"
 #include "runtime/dates.h"
+#include "support/filesizelimit.h"
 #include "support/pdftext.h"
 #include "support/placedfield.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 using namespace reporttest;
@@ -211,6 +214,40 @@ TEST_F(PrinterRunTest, AnUnwritablePdfIsShownNotReportedAsPrinted)
     ASSERT_EQ(host.messages.size(), 1);
     EXPECT_TRUE(host.messages[0].startsWith(QStringLiteral("Printer error")))
         << host.messages[0].toStdString();
+}
+
+// A PDF that cannot be written whole leaves the earlier PDF of that name as
+// it was and is not reported as printed; the limit trips at the first write
+// of the document and in the middle of its pages.
+TEST_F(PrinterRunTest, AFullDiskKeepsTheEarlierPdf)
+{
+    listLayout();
+    for (int region = 0; region < 6; ++region)
+        addItems(QStringLiteral("R%1").arg(region), 50);
+    const QByteArray earlier = "%PDF the earlier report";
+    for (const rlim_t limit : {1000, 8000}) {
+        SCOPED_TRACE(limit);
+        host.messages.clear();
+        {
+            QFile old(pdf);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write(earlier);
+        }
+        {
+            const testsupport::FileSizeLimit full(limit);
+            engine->ProcessReport(QStringLiteral("P"));
+        }
+        QFile kept(pdf);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), earlier);
+        EXPECT_EQ(host.messages, QStringList{QStringLiteral("Disk full")});
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                  (QStringList{QStringLiteral("report.mdb"), QStringLiteral("report.pdf")}));
+    }
+    host.messages.clear();
+    engine->ProcessReport(QStringLiteral("P"));
+    EXPECT_EQ(host.messages, QStringList{u"The report was printed to the file "_qs + pdf});
+    EXPECT_GT(QFileInfo(pdf).size(), 8000);
 }
 
 TEST_F(PrinterRunTest, AFontThePrinterLacksIsReplacedInTheLayout)

@@ -182,6 +182,35 @@ TEST_F(ReportRun, ACancelledSaveDialogWritesNothing)
     EXPECT_EQ(dialogs->calls().size(), 2u);
 }
 
+// The report database and the open layout file are refused by name as a
+// text output, and keep every byte.
+TEST_F(ReportRun, TheReportDatabaseAndTheOpenLayoutAreNeverTheTextFile)
+{
+    window.state().LayoutFileName = path(QStringLiteral("Accounts.rep"));
+    QFile layoutFile(window.state().LayoutFileName);
+    ASSERT_TRUE(layoutFile.open(QIODevice::WriteOnly));
+    layoutFile.write("^1.000.000\r\n");
+    layoutFile.close();
+    for (const char *name : {"sample.mdb", "Accounts.rep"}) {
+        SCOPED_TRACE(name);
+        QFile file(path(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        messages->clearCalls();
+        runTo(model::OutputTextFile, QString::fromLatin1(name));
+        ASSERT_EQ(messages->texts().size(), 1u);
+        EXPECT_TRUE(messages->texts().front().startsWith(
+            u"The file '"_qs + path(QString::fromLatin1(name)) + u"' is"_qs))
+            << messages->texts().front().toStdString();
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), before);
+        file.close();
+        EXPECT_TRUE(window.Picture1->isHidden());
+    }
+    EXPECT_EQ(folderFiles(), (QStringList{"Accounts.rep", "sample.mdb"}));
+}
+
 TEST_F(ReportRun, AnUnknownOutputKindStartsNothing)
 {
     // A kind outside the table of output kinds starts nothing at all.

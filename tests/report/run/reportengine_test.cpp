@@ -361,6 +361,46 @@ INSTANTIATE_TEST_SUITE_P(Stops, ReportEngineStopTest,
                              return std::string(info.param.name);
                          });
 
+// Run once against a database that lacks a field's catalogue row, the field
+// prints its text for that run; the layout keeps the code, and the next run
+// on the whole catalogue prints the field's values again.
+TEST_F(ReportEngineTest, AFieldMissingFromTheCatalogueIsATextForThisRunOnly)
+{
+    run(QStringLiteral("DELETE FROM [Report - Index] WHERE ID = 2"));
+    engine->ProcessReport(QStringLiteral("T"));
+    EXPECT_TRUE(host.messages.isEmpty()) << host.messages.join(u'|').toStdString();
+    const QString text = QString::fromLatin1(output());
+    EXPECT_EQ(text.count(QStringLiteral("    Item   ")), 3) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Apples")));
+    int item = 0;
+    for (int i = 1; i <= fields.Count(); ++i)
+        if (fields.Item(i).Text == u"Item")
+            item = i;
+    ASSERT_GT(item, 0);
+    EXPECT_EQ(fields.Item(item).Code, 2);
+
+    addItem({2, QStringLiteral("Sales"), QStringLiteral("Item")});
+    engine->ProcessReport(QStringLiteral("T"));
+    EXPECT_EQ(output(), crlf(wholeReport));
+}
+
+// A query line whose field has no catalogue row (typed, not picked) would
+// let every record through: the run stops and names the line.
+TEST_F(ReportEngineTest, AQueryLineWithoutACatalogueRowStopsTheRun)
+{
+    query.Add(QString(), 3, QStringLiteral(">"), QStringLiteral("4"), QStringLiteral("AND"),
+              QStringLiteral("Amount"));
+    query.Add(QString(), 0, QStringLiteral("="), QStringLiteral("East"), QStringLiteral("AND"),
+              QStringLiteral("Region"));
+    engine->ProcessReport(QStringLiteral("T"));
+    EXPECT_EQ(host.messages,
+              QStringList{"Query line 2 (Region = 'East') names a field the report database "
+                          "does not list, so the report cannot select its records.  Pick the "
+                          "field again in the query builder."});
+    EXPECT_FALSE(output().contains("Plums"));
+    EXPECT_FALSE(host.progressShown);
+}
+
 TEST_F(ReportEngineTest, CancelledSaveDialogWritesNothingButSortsTheLayout)
 {
     host.savePath.reset();
