@@ -30,8 +30,8 @@ QString noDetailBand(int line)
     return QStringLiteral("Every field of this layout lies in the page heading, which reaches "
                           "down to its last page heading text or special field (page number, "
                           "date, time or record count), on line %1: the report would have no "
-                          "detail lines. Place the data fields below the last page heading text "
-                          "and special field.")
+                          "detail lines. A page heading prints at the top of every page: place "
+                          "the data fields below its last page heading text and special field.")
         .arg(line);
 }
 
