@@ -63,7 +63,7 @@ struct SampleLayout {
         a.ThisValue = "x";
         fields.Add(a);
 
-        model::clssFields b = field(-1, 0.5f, 1e20f, 0, "Say \"hi\", then");
+        model::clssFields b = field(-1, 0.5f, 1e-5f, 0, "Say \"hi\", then");
         b.FontName = "Courier New";
         b.FontForeColor = 4;
         b.FontBackColor = -1;
@@ -106,7 +106,7 @@ const QByteArray LayoutBytes =
     "^1.005.012\r\n"
     "#12, 3, 10, 20,\" Qty \",\"Arial\",\"8.5\",\"True\",\"False\",\"True\",\"0\",\" 15\",\"R\","
     "\"True\",\"False\",\"False\",\"False\",\"False\",\"True\",\"#,##0.00\",\"False\",\"True\"\r\n"
-    "#-1, .5, 1E+20, 0,\"Say 'hi', then\",\"Courier New\",\"10\",\"False\",\"False\",\"False\","
+    "#-1, .5, 1E-05, 0,\"Say 'hi', then\",\"Courier New\",\"10\",\"False\",\"False\",\"False\","
     "\"4\",\"-1\",\"L\",\"False\",\"False\",\"False\",\"False\",\"False\",\"False\",\"\","
     "\"False\",\"False\"~5:5,5:8\r\n"
     "#0, 2.718282,-.25, 7,\"Caf\xE9\",\"Times New Roman\",\"12.25\",\"False\",\"False\","
@@ -453,17 +453,36 @@ TEST_F(LayoutFileTest, DamagedLinesAreReadAsFarAsTheyGoAndNamed)
              EXPECT_EQ(c.fields[1].FontBackColor, 8);
          },
          {"Line 2: value 1 is out of range."}},
-        {"text that is not a number reads as 0",
+        {"text that is not a number reads as 0, which is no font size",
          {"#x, y, z, w,\"T\",\"A\",\"big\",\"True\",\"False\",\"False\",\"red\",\"white\",\"L\","
           "\"False\",\"False\",\"False\",\"False\",\"False\",\"False\",\"\",\"False\",\"False\""},
          [](const LayoutContents &c) {
              const model::clssFields &f = c.fields.at(0);
              EXPECT_EQ(f.Code, 0);
              EXPECT_EQ(f.Top, 0);
-             EXPECT_EQ(f.FontSize, 0);
+             EXPECT_EQ(f.FontSize, 1);
              EXPECT_EQ(f.FontBackColor, 0);
          },
-         {}},
+         {"Line 1: value 7 is no font size a printer prints and was set to 1."}},
+        {"places beyond the largest page and sizes no font has are held at their limits",
+         {QString(full).replace(", 2, 3,", ", 1E+20, 3,"),
+          QString(full).replace(", 2, 3,", ", 2, -3E+9,"),
+          QString(full).replace("\"9\"", "\"1E+38\""), QString(full).replace("\"9\"", "\"-5\""),
+          QString(full).replace(", 2, 3,", ", 102, -204,").replace("\"9\"", "\"2160\"")},
+         [](const LayoutContents &c) {
+             ASSERT_EQ(c.fields.size(), 5u);
+             EXPECT_EQ(c.fields[0].Top, 102);
+             EXPECT_EQ(c.fields[1].Left, -204);
+             EXPECT_EQ(c.fields[2].FontSize, 2160);
+             EXPECT_EQ(c.fields[3].FontSize, 1);
+             EXPECT_EQ(c.fields[4].Top, 102);
+             EXPECT_EQ(c.fields[4].Left, -204);
+             EXPECT_EQ(c.fields[4].FontSize, 2160);
+         },
+         {"Line 1: value 2 lies beyond the largest page and was set to 102.",
+          "Line 2: value 3 lies beyond the largest page and was set to -204.",
+          "Line 3: value 7 is no font size a printer prints and was set to 2160.",
+          "Line 4: value 7 is no font size a printer prints and was set to 1."}},
         {"query line missing a closing quote keeps the value before",
          {"& 7,\"A\",\"1\",\"=\",\"AND\"", "& 8,\"B\",\"2"},
          [](const LayoutContents &c) {

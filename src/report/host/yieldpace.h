@@ -12,6 +12,10 @@ class YieldPace {
 public:
     static constexpr int Records = 1000;
     static constexpr int Milliseconds = 50;
+    // Within one record the run yields after this many lines: a field far
+    // down its page or the blank lines after a group can make one record
+    // write a great many.
+    static constexpr int Lines = 1000;
 
     explicit YieldPace(int records = Records) : m_every(records) { m_clock.start(); }
 

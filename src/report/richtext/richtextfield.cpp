@@ -1,10 +1,12 @@
 #include "report/richtext/richtextfield.h"
 
+#include "model/fieldlimits.h"
 #include "report/richtext/richtextescape.h"
 #include "report/richtext/tabstops.h"
 #include "runtime/textfile.h"
 #include "runtime/value.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string_view>
@@ -81,11 +83,21 @@ private:
     std::size_t m_size = 0;
 };
 
+// The size in half points, as the control word takes it; a size that only a
+// damaged layout holds is held within what a font can be.
+long long halfPoints(double points)
+{
+    const double half = std::floor(points * 2);
+    if (!(half >= 0))
+        return 0;
+    return static_cast<long long>(std::min(half, 2 * model::LargestFontSize));
+}
+
 void appendFieldOpening(QString &out, const model::clssFields &field, int fontNumber)
 {
     Opening o;
     o.control(u"{\\f", fontNumber);
-    o.control(u"\\fs", static_cast<long long>(std::floor(field.FontSize * 2)));
+    o.control(u"\\fs", halfPoints(field.FontSize));
     o.control(u"\\cf", field.FontForeColor + 1);
     o.control(u"\\cb", field.FontBackColor + 1);
     if (field.FontItalic)

@@ -3,6 +3,7 @@
 #include "db/database.h"
 #include "db/recordset.h"
 #include "report/fields/headingband.h"
+#include "report/run/headingroom.h"
 #include "report/run/reportengine.h"
 #include "report/sql/catalogueitem.h"
 #include "report/sql/reportsql.h"
@@ -74,6 +75,10 @@ void ReportEngine::RunReportQueries()
     findNumberFields();
 
     v.HeadEnd = headingBandEnd(fields());
+    if (!headingFitsOnPage(v)) {
+        m_host.message(headingOffPrintedPage(fields().Item(v.HeadEnd + 1)));
+        return;
+    }
     PrintPageHeading(v);
     v.YPos = rt::toLong32(rt::roundHalfEven(fields().Item(v.HeadEnd + 1).Top));
     v.OutLine.clear();

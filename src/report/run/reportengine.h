@@ -99,6 +99,9 @@ private:
     void NewReportPage(RunValues &v);
     void breakPage(RunValues &v);
     void PrintPageHeading(RunValues &v);
+    bool headingFitsOnPage(const RunValues &start);
+    void tryHeadingAndFirstField(RunValues &v);
+    bool cancelledAfterLine();
     QString headingValue(const model::clssFields &field, std::int32_t page) const;
 
     // The field writer.
@@ -114,6 +117,7 @@ private:
     std::vector<FieldSource> m_sources;     // by position: where each detail field is read
     QString m_fileName;
     YieldPace m_pace;
+    int m_linesSinceYield = 0; // lines written since the run last yielded within a record
     long m_progressMax = 0;
     long m_progressValue = 0;
     QString m_firstError;

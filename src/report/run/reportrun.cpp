@@ -1,5 +1,6 @@
 // The run around the passes: output preparation, totals reset and close.
 #include "model/globals.h"
+#include "report/run/headingroom.h"
 #include "report/run/reportengine.h"
 #include "report/run/sortfields.h"
 #include "report/writers/mergewriter.h"
@@ -77,6 +78,10 @@ void ReportEngine::ProcessReport(const QString &Flag)
         return;
     }
     SortFieldsByPosition(fields());
+    if (const auto refusal = headingBandRefusal(fields(), Flag, isLabelReport())) {
+        m_host.message(*refusal);
+        return;
+    }
     m_context.reset(new RunContext{fields(), options(), m_host, Labels, Fonts,
                                    [this](RunValues &v) { PrintPageHeading(v); }});
     m_writer = makeWriter(Flag);
@@ -92,6 +97,7 @@ void ReportEngine::ProcessReport(const QString &Flag)
         m_host.showProgress(true);
         m_host.yieldToEvents();
         m_pace = YieldPace(m_host.recordsPerYield());
+        m_linesSinceYield = 0;
         m_progressValue = 0;
         m_host.setProgressValue(0);
     });

@@ -121,6 +121,13 @@ public:
     // The page break of the line count, before the heading of the new page.
     virtual void pageCountBreak(RunValues &v) { (void)v; }
 
+    // A trial of the first page, made before it with page breaks held: the
+    // writer then writes nothing but moves as if it did. Only an output
+    // that measures its pages, rather than counting their lines, makes one;
+    // the others answer false.
+    virtual bool startTrial() { return false; }
+    virtual void endTrial() {}
+
     // The records of an output that stores them one by one.
     virtual void beforeRecords() {}
     virtual void beginRecord() {}

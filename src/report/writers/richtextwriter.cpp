@@ -73,7 +73,8 @@ void RichTextWriter::groupPageBreak(RunValues &)
 
 void RichTextWriter::rowStart(RunValues &v, int FieldNo, bool startsRow, std::int32_t &)
 {
-    if (m_run.isLabelReport() || !(FieldNo == 1 || startsRow) || v.Ln <= RichTextPageLines)
+    if (m_run.isLabelReport() || !(FieldNo == 1 || startsRow) || v.Ln <= RichTextPageLines ||
+        !v.pageBreakAllowed())
         return;
     writeLine(RichTextPageBreak);
     m_run.PrintPageHeading(v);

@@ -423,3 +423,67 @@ TEST_F(PrinterPageTest, EveryPageStartsWithItsHeading)
 }
 
 } // namespace
+
+namespace {
+
+const QString offThePrintedPage =
+    QStringLiteral("The page heading reaches down to line %1, where the first detail line "
+                   "starts, but on the printer's page no detail line fits below it. Move the "
+                   "data fields, and the page heading texts and special fields above them, "
+                   "higher up the page.");
+
+// A page that holds the heading but not a detail line below it, and one
+// whose heading itself runs past its foot: each is refused before anything
+// is printed. A page one line taller prints: a field needs the room of two
+// lines below its top.
+TEST_F(PrinterPageTest, AHeadingThatLeavesThePageNoDetailLineIsRefused)
+{
+    addItems(QStringLiteral("East"), 3);
+    struct Case {
+        double height;
+        float pageNumberTop; // the page number's line, in the heading band
+        int firstDetailLine;
+    };
+    for (const Case &c : {Case{720, 0, 3}, Case{1200, 10, 13}}) {
+        SCOPED_TRACE(c.height);
+        fields.Item(2).Top = c.pageNumberTop;
+        for (int i = 3; i <= 5; ++i)
+            fields.Item(i).Top = float(c.firstDetailLine - 1);
+        fakeHost.messages.clear();
+        fakeHost.fake = FakePrinter();
+        fakeHost.fake.height = c.height;
+        engine->ProcessReport(QStringLiteral("P"));
+        EXPECT_EQ(fakeHost.messages, QStringList{offThePrintedPage.arg(c.firstDetailLine)});
+        EXPECT_TRUE(fakeHost.fake.printed.isEmpty());
+        EXPECT_EQ(fakeHost.fake.page, 1);
+    }
+    fields.Item(2).Top = 0;
+    for (int i = 3; i <= 5; ++i)
+        fields.Item(i).Top = 2;
+    fakeHost.messages.clear();
+    fakeHost.fake = FakePrinter();
+    fakeHost.fake.height = 960;
+    engine->ProcessReport(QStringLiteral("P"));
+    EXPECT_TRUE(fakeHost.messages.isEmpty()) << fakeHost.messages.join(u'|').toStdString();
+    EXPECT_EQ(fakeHost.fake.count(QStringLiteral("East item 03")), 1);
+    EXPECT_EQ(fakeHost.fake.count(QStringLiteral("Stock Report")), fakeHost.fake.page);
+}
+
+// One data field on line 59, which the page heading steps down to: on a
+// landscape Letter page, 8.5 inches high less its margins, no detail line
+// fits below it, and no file is written.
+TEST_F(PrinterRunTest, ADetailLineBelowThePrintedPageWritesNoFile)
+{
+    options.PageOrientation = 0;
+    options.PaperSize = 1;
+    model::clssFields region = styledField(1, QStringLiteral("Region"), 58, 0, 15);
+    region.FontName = QStringLiteral("Times New Roman"); // as a layout file's field line gives
+    region.PrimarySort = true;
+    fields.Add(region);
+    addItems(QStringLiteral("East"), 3);
+    engine->ProcessReport(QStringLiteral("P"));
+    EXPECT_EQ(host.messages, QStringList{offThePrintedPage.arg(59)});
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+} // namespace

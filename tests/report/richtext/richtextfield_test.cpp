@@ -170,6 +170,9 @@ TEST(RichTextFieldGroup, FontSizeColoursAndStyles)
         {10.75, 12, 14, false, true, false, "{\\f1\\fs21\\cf13\\cb15\\b"},
         {12, 9, 7, false, false, true, "{\\f1\\fs24\\cf10\\cb8\\ul"},
         {9, 15, 15, true, true, true, "{\\f1\\fs18\\cf16\\cb16\\i\\b\\ul"},
+        // A size no font has, which only a damaged layout holds, is held to
+        // the largest a printer prints.
+        {1e38, 0, 15, false, false, false, "{\\f1\\fs4320\\cf1\\cb16"},
     };
     for (const Case &c : cases) {
         model::clssFields f = field(0, 0);
