@@ -91,6 +91,8 @@ QString quotedValues(const QStringList &values, int firstNumber)
     for (qsizetype i = 0; i < values.size(); ++i) {
         QString value = values[i];
         for (qsizetype p = 0; p < value.size(); ++p) {
+            if (value[p] == u'\r' || value[p] == u'\n')
+                value[p] = u' ';
             if (value[p] != Quote)
                 continue;
             value[p] = QuoteStandIn;

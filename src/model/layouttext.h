@@ -33,6 +33,8 @@ QString withoutBlanks(const QString &text);
 // The values, each between double quotes and separated by commas, followed by
 // the quote mark when a value held a double quote. firstNumber is the number
 // the first value has on its line, as the mark names values by that number.
+// A carriage return or a line feed in a value is written as a blank, as
+// either would end the line there.
 QString quotedValues(const QStringList &values, int firstNumber);
 
 // The first occurrence of c at position start or later, 0 when there is none

@@ -210,6 +210,40 @@ TEST_F(LayoutFileTest, ReadsBackWhatWasWrittenAndWritesItAgainTheSame)
     EXPECT_EQ(readBytes("b.rep"), LayoutBytes);
 }
 
+// A line ends at a carriage return, and a line feed beside one ends it too:
+// inside a value either would cut its line in two. Each is written as a
+// blank, in every kind of line, and the file reads back whole.
+TEST_F(LayoutFileTest, LineBreaksInsideValuesAreWrittenAsBlanks)
+{
+    model::collFields fields;
+    model::clssFields f = field(3, 1, 2, 8, "Stock\r\nCode\r");
+    f.Mask = "\n#0";
+    fields.Add(f);
+    model::collQuery query;
+    query.Add(" 1", 3, "=\r", "A\rB", "\nAND", "Stock\nCode");
+    model::ReportOptionsRecord options = cleared();
+    options.DatabasePath[1] = "/data/\r\nstock.mdb";
+    model::writeLayoutFile(path("breaks.rep"), fields, query, options, Version);
+
+    const QByteArray written = readBytes("breaks.rep");
+    EXPECT_EQ(written.count("\r\n"), 4) << written.toStdString(); // the four line ends only
+    EXPECT_EQ(written.count('\r'), 4);
+    EXPECT_EQ(written.count('\n'), 4);
+    EXPECT_TRUE(written.contains("#3, 1, 2, 8,\"Stock  Code \","));
+    EXPECT_TRUE(written.contains("& 3,\"Stock Code\",\"A B\",\"= \",\" AND\"\r\n"));
+    EXPECT_TRUE(written.contains(",\"/data/  stock.mdb\","));
+
+    const LayoutContents c = model::readLayoutFile(path("breaks.rep"), cleared());
+    EXPECT_TRUE(c.problems.isEmpty()) << c.problems.join("\n").toStdString();
+    ASSERT_EQ(c.fields.size(), 1u);
+    EXPECT_EQ(c.fields[0].Text, QStringLiteral("Stock  Code "));
+    EXPECT_EQ(c.fields[0].Mask, QStringLiteral(" #0"));
+    ASSERT_EQ(c.query.size(), 1u);
+    EXPECT_EQ(c.query[0], (model::clssQuery{" 1", 3, "= ", "A B", " AND", "Stock Code"}));
+    EXPECT_EQ(c.options.DatabasePath[1], QStringLiteral("/data/  stock.mdb"));
+    EXPECT_EQ(c.optionsByLine.size(), 1u);
+}
+
 TEST_F(LayoutFileTest, SavingReplacesAnExistingFile)
 {
     writeBytes("a.rep", "old layout\r\n");

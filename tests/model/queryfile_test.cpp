@@ -26,6 +26,15 @@ TEST_F(QueryFileTest, WritesOperatorValueJoinTextAsStored)
                                   "0,\"=\",\"Caf\xE9\",\"and\",\"\"\r\n");
 }
 
+// A carriage return or a line feed inside a value would end its line there.
+TEST_F(QueryFileTest, LineBreaksInsideValuesAreWrittenAsBlanks)
+{
+    model::collQuery query;
+    query.Add(" 1", 4, "=", "Leeds\r\nWest", "AND\r", "\nCity");
+    model::writeQueryFile(path("B.QRY"), query);
+    EXPECT_EQ(readBytes("B.QRY"), "4,\"=\",\"Leeds  West\",\"AND \",\" City\"\r\n");
+}
+
 TEST_F(QueryFileTest, AnEmptyQueryIsAnEmptyFileThatAddsNothing)
 {
     model::collQuery query;
