@@ -12,15 +12,15 @@ namespace {
 constexpr int FirstQuoted = 2;
 constexpr int QuotedCount = 4;
 
-// What one load has read so far: a value that a damaged line does not give
-// keeps the previous line's.
-struct LoadState {
+// What one line gives: a value that a damaged line does not give stays empty,
+// and its code 0.
+struct LineValues {
     std::int16_t code = 0;
     QString values[QuotedCount]; // operator, value, join, text
 };
 
 // Reads one line that holds a comma at p; gives the first fault, if any.
-QString readLine(const QString &line, int p, LoadState &state)
+QString readLine(const QString &line, int p, LineValues &state)
 {
     QString fault;
     if (const auto code = integerFrom(line.left(p - 1)))
@@ -87,11 +87,11 @@ void writeQueryFile(const QString &path, const collQuery &query)
 QStringList appendQueryFileLines(const QStringList &lines, collQuery &query)
 {
     QStringList problems;
-    LoadState state;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const int p = findFrom(lines[i], u',', 1);
         if (p == 0)
             continue;
+        LineValues state;
         const QString fault = readLine(lines[i], p, state);
         if (!fault.isEmpty())
             problems << QStringLiteral("Line %1: %2.").arg(i + 1).arg(fault);

@@ -27,8 +27,8 @@ void writeQueryFile(const QString &path, const collQuery &query);
 
 // Appends one query line per text line that holds a comma, after the lines
 // already there; the n-th line of the query gets the Key " n". A value whose
-// closing quote is missing keeps what the line before gave it (empty on the
-// first line), as does a code out of range. Gives one message per such line.
+// closing quote is missing is empty, and a code out of range is 0: nothing of
+// a line comes from the lines before it. Gives one message per such line.
 QStringList appendQueryFileLines(const QStringList &lines, collQuery &query);
 // The same from the file at path, read whole before anything is appended:
 // the runtime's file error (53 file not found, ...) leaves the query as it was.
