@@ -1,5 +1,6 @@
 #include "model/layoutfile.h"
 
+#include "model/filelines.h"
 #include "model/layoutline.h"
 #include "runtime/files.h"
 #include "runtime/textfile.h"
@@ -38,24 +39,35 @@ void writeLayoutFile(const QString &path, const Layout &layout, const ProgramVer
     writeLayoutFile(path, layout.ReportFields, layout.CurrentQuery, layout.ReportOptions, version);
 }
 
-LayoutContents readLayoutLines(const QStringList &lines, const ReportOptionsRecord &cleared)
+namespace {
+
+LayoutContents readLines(const QStringList &lines, const ReportOptionsRecord &cleared,
+                         ReadPace &pace)
 {
     LayoutLineReader reader(cleared);
-    for (qsizetype i = 0; i < lines.size(); ++i)
+    for (qsizetype i = 0; i < lines.size(); ++i) {
         reader.read(lines[i], int(i + 1));
+        pace.passed(lines[i].size() + 1);
+    }
     return reader.take();
 }
 
-LayoutContents readLayoutFile(const QString &path, const ReportOptionsRecord &cleared)
+} // namespace
+
+LayoutContents readLayoutLines(const QStringList &lines, const ReportOptionsRecord &cleared)
 {
-    QStringList lines;
+    ReadPace pace{YieldToEvents()};
+    return readLines(lines, cleared, pace);
+}
+
+LayoutContents readLayoutFile(const QString &path, const ReportOptionsRecord &cleared,
+                              const YieldToEvents &yield)
+{
+    ReadPace pace(yield);
+    QStringList lines = readFileLines(path, pace);
     qsizetype characters = 0;
-    rt::TextFile file(path, rt::TextFile::Mode::Input);
-    while (!file.Eof()) {
-        lines << file.LineInput();
-        characters += lines.constLast().size();
-    }
-    file.Close();
+    for (const QString &line : lines)
+        characters += line.size();
     // Only line ends are missing from the lines read, and the code page has
     // one byte a character: with nothing missing the file holds no carriage
     // return at all. Such a file comes from an editor that ends its lines
@@ -63,7 +75,7 @@ LayoutContents readLayoutFile(const QString &path, const ReportOptionsRecord &cl
     // carriage returns a lone line feed stays part of its line's value.
     if (characters == rt::FileLen(path))
         lines = lines.join(QString()).split(u'\n');
-    return readLayoutLines(lines, cleared);
+    return readLines(lines, cleared, pace);
 }
 
 void applyLayout(Layout &layout, const LayoutContents &contents)

@@ -7,6 +7,7 @@
 // the whole file first, so a file that cannot be read changes nothing.
 #include "model/collfields.h"
 #include "model/collquery.h"
+#include "model/filelines.h"
 #include "model/layout.h"
 #include "model/layoutcontents.h"
 
@@ -37,8 +38,10 @@ void writeLayoutFile(const QString &path, const Layout &layout,
 // 32767 field lines raise 6 (overflow), as their boxes could not be numbered.
 LayoutContents readLayoutLines(const QStringList &lines, const ReportOptionsRecord &cleared);
 // Reads the file at path. Raises the runtime's file errors (53 file not
-// found, ...) before anything is returned.
-LayoutContents readLayoutFile(const QString &path, const ReportOptionsRecord &cleared);
+// found, ...) before anything is returned. The yield is called now and then
+// while a long file is read.
+LayoutContents readLayoutFile(const QString &path, const ReportOptionsRecord &cleared,
+                              const YieldToEvents &yield = {});
 
 // Makes the contents the layout: the field and query lists keep their objects
 // and get the records, and the report options are replaced.

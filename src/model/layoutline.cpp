@@ -116,6 +116,8 @@ void LayoutLineReader::read(const QString &line, int lineNumber)
     default: // "^" (its version is not used), "~" and anything else
         break;
     }
+    if (QStringView(u"^*&#").contains(line[0]))
+        m_contents.isLayout = true;
     if (!m_fault.isEmpty())
         m_contents.problems << QStringLiteral("Line %1: %2.").arg(lineNumber).arg(m_fault);
 }

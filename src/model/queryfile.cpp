@@ -1,5 +1,6 @@
 #include "model/queryfile.h"
 
+#include "model/filelines.h"
 #include "model/layouttext.h"
 #include "runtime/strings.h"
 #include "runtime/textfile.h"
@@ -84,10 +85,13 @@ void writeQueryFile(const QString &path, const collQuery &query)
     file.Close();
 }
 
-QStringList appendQueryFileLines(const QStringList &lines, collQuery &query)
+namespace {
+
+QStringList appendLines(const QStringList &lines, collQuery &query, ReadPace &pace)
 {
     QStringList problems;
     for (qsizetype i = 0; i < lines.size(); ++i) {
+        pace.passed(lines[i].size() + 1);
         const int p = findFrom(lines[i], u',', 1);
         if (p == 0)
             continue;
@@ -102,14 +106,19 @@ QStringList appendQueryFileLines(const QStringList &lines, collQuery &query)
     return problems;
 }
 
-QStringList readQueryFile(const QString &path, collQuery &query)
+} // namespace
+
+QStringList appendQueryFileLines(const QStringList &lines, collQuery &query)
 {
-    QStringList lines;
-    rt::TextFile file(path, rt::TextFile::Mode::Input);
-    while (!file.Eof())
-        lines << file.LineInput();
-    file.Close();
-    return appendQueryFileLines(lines, query);
+    ReadPace pace{YieldToEvents()};
+    return appendLines(lines, query, pace);
+}
+
+QStringList readQueryFile(const QString &path, collQuery &query, const YieldToEvents &yield)
+{
+    ReadPace pace(yield);
+    const QStringList lines = readFileLines(path, pace);
+    return appendLines(lines, query, pace);
 }
 
 } // namespace model

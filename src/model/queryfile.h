@@ -3,6 +3,7 @@
 // line per query line: the code, then operator, value, join and text, each in
 // double quotes. No header and no trailer; an empty query is an empty file.
 #include "model/collquery.h"
+#include "model/filelines.h"
 
 #include <QString>
 #include <QStringList>
@@ -32,6 +33,7 @@ void writeQueryFile(const QString &path, const collQuery &query);
 QStringList appendQueryFileLines(const QStringList &lines, collQuery &query);
 // The same from the file at path, read whole before anything is appended:
 // the runtime's file error (53 file not found, ...) leaves the query as it was.
-QStringList readQueryFile(const QString &path, collQuery &query);
+// The yield is called now and then while a long file is read.
+QStringList readQueryFile(const QString &path, collQuery &query, const YieldToEvents &yield = {});
 
 } // namespace model

@@ -298,6 +298,52 @@ TEST_F(LayoutFileTest, AVersionLineAloneGivesAnEmptyLayoutWithClearedOptions)
     EXPECT_TRUE(c.problems.isEmpty());
 }
 
+// A text file of another program under a layout's name holds none of the
+// kinds of line a layout is made of.
+TEST_F(LayoutFileTest, AFileWithoutVersionOrLayoutLinesIsNoLayout)
+{
+    const QString field = QStringLiteral("#1, 0, 0, 1,\"F\"");
+    const struct {
+        const char *what;
+        QStringList lines;
+        bool isLayout;
+    } cases[] = {
+        {"two lines of text", {"Shopping list", "milk, eggs"}, false},
+        {"nothing", {}, false},
+        {"empty lines and marks", {"", "~ a note", " ^1.000.000"}, false},
+        {"a version line alone", {"^1.000.000"}, true},
+        {"a field line after text", {"notes", field}, true},
+        {"a query line", {"& 7,\"Name\",\"A\",\"=\",\"AND\""}, true},
+        {"an options line", {"*0,0,0"}, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(read(c.lines).isLayout, c.isLayout);
+    }
+    writeBytes("notes.REP", "Shopping list\r\nmilk, eggs\r\n");
+    writeBytes("empty.REP", "");
+    for (const char *name : {"notes.REP", "empty.REP"}) {
+        const LayoutContents c = model::readLayoutFile(path(name), cleared());
+        EXPECT_FALSE(c.isLayout) << name;
+        EXPECT_TRUE(c.fields.empty() && c.query.empty() && c.optionsByLine.empty()) << name;
+    }
+}
+
+// The window that reads a long file goes on answering: the reader lets its
+// events through after every so many characters, however the lines fall.
+TEST_F(LayoutFileTest, ALongFileLetsTheWindowAnswerWhileItIsRead)
+{
+    const QByteArray field = "#7, 2, 3, 10,\"" + QByteArray(400, 'x') + "\"\r\n";
+    const int lines = 3 * model::ReadPace::Characters / field.size();
+    writeBytes("long.rep", "^1.000.000\r\n" + field.repeated(lines));
+    int yields = 0;
+    const LayoutContents c = model::readLayoutFile(path("long.rep"), cleared(), [&] { ++yields; });
+    EXPECT_EQ(c.fields.size(), std::size_t(lines));
+    // Once on the way through the file and once on the way through its lines.
+    EXPECT_GE(yields, 4);
+    EXPECT_EQ(model::readLayoutFile(path("long.rep"), cleared()).fields.size(), std::size_t(lines));
+}
+
 TEST_F(LayoutFileTest, LinesOfNoKindAreSkipped)
 {
     const QString good = "#9, 1, 2, 3,\"T\",\"Arial\",\"10\",\"False\",\"False\",\"False\",\"0\","

@@ -128,6 +128,18 @@ TEST_F(QueryFileTest, WhatADamagedLineLacksIsEmpty)
     }
 }
 
+TEST_F(QueryFileTest, ALongFileLetsTheWindowAnswerWhileItIsRead)
+{
+    const QByteArray line = "4,\"=\",\"" + QByteArray(400, 'x') + "\",\"AND\",\"City\"\r\n";
+    const int lines = 3 * model::ReadPace::Characters / line.size();
+    writeBytes("LONG.QRY", line.repeated(lines));
+    int yields = 0;
+    model::collQuery query;
+    EXPECT_TRUE(model::readQueryFile(path("LONG.QRY"), query, [&] { ++yields; }).isEmpty());
+    EXPECT_EQ(query.Count(), lines);
+    EXPECT_GE(yields, 4);
+}
+
 TEST_F(QueryFileTest, AFileThatCannotBeReadLeavesTheQueryAlone)
 {
     model::collQuery query;
