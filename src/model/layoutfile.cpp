@@ -24,19 +24,43 @@ QStringList layoutFileLines(const collFields &fields, const collQuery &query,
     return lines;
 }
 
-void writeLayoutFile(const QString &path, const collFields &fields, const collQuery &query,
-                     const ReportOptionsRecord &options, const ProgramVersion &version)
+namespace {
+
+// Every text value of the file, in the order the lines hold them; numbers and
+// flags are written in ASCII.
+rt::UnkeptTexts unkeptTexts(const collFields &fields, const collQuery &query,
+                            const ReportOptionsRecord &options)
+{
+    rt::UnkeptTexts unkept;
+    for (const clssFields &f : fields)
+        for (const QString *text : {&f.Text, &f.FontName, &f.FontAllignment, &f.Mask})
+            unkept.note(*text);
+    for (const clssQuery &q : query)
+        for (const QString *text : {&q.Text, &q.Value, &q.Operator, &q.Join})
+            unkept.note(*text);
+    unkept.note(options.DatabasePath[1]);
+    return unkept;
+}
+
+} // namespace
+
+rt::UnkeptTexts writeLayoutFile(const QString &path, const collFields &fields,
+                                const collQuery &query, const ReportOptionsRecord &options,
+                                const ProgramVersion &version)
 {
     const QStringList lines = layoutFileLines(fields, query, options, version);
     rt::TextFile file(path, rt::TextFile::Mode::Output);
     for (const QString &line : lines)
         file.PrintLine(line);
     file.Close();
+    return unkeptTexts(fields, query, options);
 }
 
-void writeLayoutFile(const QString &path, const Layout &layout, const ProgramVersion &version)
+rt::UnkeptTexts writeLayoutFile(const QString &path, const Layout &layout,
+                                const ProgramVersion &version)
 {
-    writeLayoutFile(path, layout.ReportFields, layout.CurrentQuery, layout.ReportOptions, version);
+    return writeLayoutFile(path, layout.ReportFields, layout.CurrentQuery, layout.ReportOptions,
+                           version);
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include "model/filelines.h"
 #include "model/layout.h"
 #include "model/layoutcontents.h"
+#include "runtime/unkepttexts.h"
 
 #include <QStringList>
 
@@ -26,12 +27,13 @@ QStringList layoutFileLines(const collFields &fields, const collQuery &query,
 
 // Writes the layout to path, replacing a file of that name. Raises the
 // runtime's file errors (76 path not found, 70 permission denied, ...); the
-// old file is then unchanged.
-void writeLayoutFile(const QString &path, const collFields &fields, const collQuery &query,
-                     const ReportOptionsRecord &options,
-                     const ProgramVersion &version = programVersion());
-void writeLayoutFile(const QString &path, const Layout &layout,
-                     const ProgramVersion &version = programVersion());
+// old file is then unchanged. Answers the values that the file's code page
+// could not hold whole, which are written with "?" in their place.
+rt::UnkeptTexts writeLayoutFile(const QString &path, const collFields &fields,
+                                const collQuery &query, const ReportOptionsRecord &options,
+                                const ProgramVersion &version = programVersion());
+rt::UnkeptTexts writeLayoutFile(const QString &path, const Layout &layout,
+                                const ProgramVersion &version = programVersion());
 
 // Reads lines as a layout file's: cleared are the report options of an
 // emptied layout, which the options lines change value by value. More than

@@ -76,13 +76,18 @@ QStringList queryFileLines(const collQuery &query)
     return lines;
 }
 
-void writeQueryFile(const QString &path, const collQuery &query)
+rt::UnkeptTexts writeQueryFile(const QString &path, const collQuery &query)
 {
     const QStringList lines = queryFileLines(query);
     rt::TextFile file(path, rt::TextFile::Mode::Output);
     for (const QString &line : lines)
         file.PrintLine(line);
     file.Close();
+    rt::UnkeptTexts unkept;
+    for (const clssQuery &q : query)
+        for (const QString *text : {&q.Operator, &q.Value, &q.Join, &q.Text})
+            unkept.note(*text);
+    return unkept;
 }
 
 namespace {

@@ -4,6 +4,7 @@
 // double quotes. No header and no trailer; an empty query is an empty file.
 #include "model/collquery.h"
 #include "model/filelines.h"
+#include "runtime/unkepttexts.h"
 
 #include <QString>
 #include <QStringList>
@@ -23,8 +24,10 @@ QString queryFileLine(const clssQuery &line); // without its line end
 QStringList queryFileLines(const collQuery &query);
 
 // Writes every line, replacing a file of that name; the old file stays as it
-// was when the runtime's file error (76, 70, ...) is raised.
-void writeQueryFile(const QString &path, const collQuery &query);
+// was when the runtime's file error (76, 70, ...) is raised. Answers the
+// values that the file's code page could not hold whole, which are written
+// with "?" in their place.
+rt::UnkeptTexts writeQueryFile(const QString &path, const collQuery &query);
 
 // Appends one query line per text line that holds a comma, after the lines
 // already there; the n-th line of the query gets the Key " n". A value whose

@@ -421,11 +421,15 @@ void frmReportQuery::SFileCmd_Click()
         gui::MsgBox(QString::fromLatin1(model::QueryFileEndingMessage));
         return;
     }
+    rt::UnkeptTexts unkept;
     try {
-        model::writeQueryFile(path, editQuery());
+        unkept = model::writeQueryFile(path, editQuery());
     } catch (const rt::RuntimeError &error) {
         showError(QStringLiteral("The query could not be saved to %1.").arg(path), error);
+        return;
     }
+    if (!unkept.isEmpty())
+        gui::MsgBox(rt::unkeptTextsMessage(path, unkept), gui::vbExclamation);
 }
 
 void frmReportQuery::LFileCmd_Click()

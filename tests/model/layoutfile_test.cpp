@@ -244,6 +244,34 @@ TEST_F(LayoutFileTest, LineBreaksInsideValuesAreWrittenAsBlanks)
     EXPECT_EQ(c.optionsByLine.size(), 1u);
 }
 
+// The file stays Windows-1252: a character it lacks is written as "?", and
+// the save answers which values lost characters, so that it can say so.
+TEST_F(LayoutFileTest, ValuesTheCodePageCannotHoldAreNamedAndWrittenAsToday)
+{
+    const QString lodz = QString::fromUtf8("\u0141\u00f3d\u017a");
+    model::collFields fields;
+    fields.Add(field(0, 1, 2, 8, QString::fromUtf8("Caf\u00e9 \u20ac")));
+    fields.Add(field(0, 2, 2, 8, lodz));
+    model::collQuery query;
+    query.Add(" 1", 4, "=", QString::fromUtf8("Gda\u0144sk"), "AND",
+              QString::fromUtf8("Miasto \u2116"));
+    model::ReportOptionsRecord options = cleared();
+    const rt::UnkeptTexts unkept =
+        model::writeLayoutFile(path("pl.rep"), fields, query, options, Version);
+    EXPECT_EQ(unkept.first(), lodz);
+    EXPECT_EQ(unkept.count(), 3);
+    const QByteArray written = readBytes("pl.rep");
+    EXPECT_TRUE(written.contains("\"Caf\xE9 \x80\""));
+    EXPECT_TRUE(written.contains("\"?\xF3"
+                                 "d?\""));
+    EXPECT_TRUE(written.contains("& 4,\"Miasto ?\",\"Gda?sk\","));
+
+    fields.Item(2).Text = "Lodz";
+    query.Item(1).Value = "Gdansk";
+    query.Item(1).Text = "Miasto";
+    EXPECT_TRUE(model::writeLayoutFile(path("pl.rep"), fields, query, options, Version).isEmpty());
+}
+
 TEST_F(LayoutFileTest, SavingReplacesAnExistingFile)
 {
     writeBytes("a.rep", "old layout\r\n");

@@ -35,6 +35,19 @@ TEST_F(QueryFileTest, LineBreaksInsideValuesAreWrittenAsBlanks)
     EXPECT_EQ(readBytes("B.QRY"), "4,\"=\",\"Leeds  West\",\"AND \",\" City\"\r\n");
 }
 
+TEST_F(QueryFileTest, ValuesTheCodePageCannotHoldAreNamedAndWrittenAsToday)
+{
+    model::collQuery query;
+    query.Add(" 1", 4, "=", "Leeds", "AND", "City");
+    query.Add(" 2", 4, "=", QString::fromUtf8("\u0141\u00f3d\u017a"), "OR", "City");
+    const rt::UnkeptTexts unkept = model::writeQueryFile(path("PL.QRY"), query);
+    EXPECT_EQ(unkept.count(), 1);
+    EXPECT_EQ(unkept.first(), QString::fromUtf8("\u0141\u00f3d\u017a"));
+    EXPECT_EQ(readBytes("PL.QRY"), "4,\"=\",\"Leeds\",\"AND\",\"City\"\r\n"
+                                   "4,\"=\",\"?\xF3"
+                                   "d?\",\"OR\",\"City\"\r\n");
+}
+
 TEST_F(QueryFileTest, AnEmptyQueryIsAnEmptyFileThatAddsNothing)
 {
     model::collQuery query;

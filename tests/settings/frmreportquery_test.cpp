@@ -218,6 +218,25 @@ TEST_F(ReportQueryDialog, ALargeDamagedFileIsReadWithTheDialogAnswering)
         << text.toStdString();
 }
 
+TEST_F(ReportQueryDialog, SavingSaysWhichValueTheFileCannotHoldWhole)
+{
+    gui::ScopedCommonDialogs dialogs;
+    layout.CurrentQuery.Add(" 1", 4, "=", QString::fromUtf8("\u0141\u00f3d\u017a"), "AND", "City");
+    auto f = open();
+    const QString path = catalogue.dir.path() + "/PL.QRY";
+    dialogs->queueFile(path);
+    f->SFileCmd_Click();
+    ASSERT_EQ(messages->calls().size(), 1u);
+    EXPECT_TRUE(messages->calls()[0].text.contains(path));
+    EXPECT_TRUE(messages->calls()[0].text.contains(QString::fromUtf8("\"\u0141\u00f3d\u017a\" was "
+                                                                     "written as \"?\u00f3d?\".")))
+        << messages->calls()[0].text.toStdString();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "4,\"=\",\"?\xF3"
+                              "d?\",\"AND\",\"City\"\r\n");
+}
+
 TEST_F(ReportQueryDialog, SaveAndLoadGoThroughTheFileDialog)
 {
     gui::ScopedCommonDialogs dialogs;

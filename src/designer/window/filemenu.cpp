@@ -90,14 +90,17 @@ void frmCustomReport::saveLayoutUnderNewName()
 
 bool frmCustomReport::SaveReportLayout(const QString &FileName)
 {
+    rt::UnkeptTexts unkept;
     try {
-        model::writeLayoutFile(FileName, layout());
+        unkept = model::writeLayoutFile(FileName, layout());
     } catch (const rt::RuntimeError &error) {
         gui::MsgBox(layoutNotSavedMessage(FileName, reasonOf(error)),
                     gui::vbOKOnly + gui::vbCritical);
         return false;
     }
     setWindowTitle(layoutCaption(FileName));
+    if (!unkept.isEmpty())
+        gui::MsgBox(rt::unkeptTextsMessage(FileName, unkept), gui::vbOKOnly + gui::vbExclamation);
     gui::MsgBox(LayoutSavedMessage, gui::vbOKOnly);
     return true;
 }

@@ -485,6 +485,33 @@ TEST_F(LayoutFiles, SavingAnUnnamedLayoutAsksForANameOnce)
     EXPECT_EQ(model::readLayoutFile(typed, model::CurrentLayout.ReportOptions).fields.size(), 2u);
 }
 
+// Layout files stay Windows-1252; the save says once which value lost
+// characters, before it says the layout is saved.
+TEST_F(LayoutFiles, ASaveSaysWhichValueTheFileCannotHoldWhole)
+{
+    const QString lodz = QString::fromUtf8("\u0141\u00f3d\u017a");
+    model::clssFields field;
+    field.Text = lodz;
+    model::CurrentLayout.ReportFields.Add(field);
+    model::CurrentLayout.CurrentQuery.Add(" 1", 4, "=", QString::fromUtf8("Gda\u0144sk"), "AND",
+                                          "City");
+    const QString name = path("Poland.rep");
+    dialogs->queueFile(name);
+    window.File_Click(1);
+    ASSERT_EQ(messages->calls().size(), 2u);
+    EXPECT_EQ(messages->calls()[0].text,
+              QString::fromUtf8("Some characters cannot be kept in %1, which holds Windows-1252 "
+                                "characters only: \"\u0141\u00f3d\u017a\" was written as "
+                                "\"?\u00f3d?\", and 1 more value lost characters the same way.")
+                  .arg(name));
+    EXPECT_EQ(messages->calls()[0].style, gui::vbOKOnly + gui::vbExclamation);
+    EXPECT_EQ(messages->calls()[1].text, Saved);
+    EXPECT_EQ(window.state().LayoutFileName, name);
+    EXPECT_TRUE(bytes(name).contains("\"?\xF3"
+                                     "d?\""));
+    EXPECT_EQ(model::CurrentLayout.ReportFields.Item(1).Text, lodz); // the layout keeps it whole
+}
+
 TEST_F(LayoutFiles, SaveAsAlwaysAsksAndKeepsTheNameAsChosen)
 {
     window.state().LayoutFileName = path("Old.rep");
