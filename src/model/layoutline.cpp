@@ -37,7 +37,7 @@ QString fieldLine(const clssFields &f)
 {
     const QStringList quoted{
         f.Text,
-        withoutBlanks(f.FontName),
+        withoutBlanks(lineBreaksAsBlanks(f.FontName)),
         trimmedNumber(f.FontSize),
         booleanWord(f.FontItalic),
         booleanWord(f.FontUnderline),
@@ -74,7 +74,7 @@ QString optionsLine(const ReportOptionsRecord &o)
         trimmedNumber(o.SpacesAfterSecondary),
         trimmedNumber(o.CharsToChangeSecondary),
         trimmedNumber(o.PageOrientation),
-        withoutBlanks(o.DatabasePath[1]),
+        withoutBlanks(lineBreaksAsBlanks(o.DatabasePath[1])),
         trimmedNumber(o.JoinKind),
         trimmedNumber(o.PaperSize),
         booleanWord(o.IsLabelReport),

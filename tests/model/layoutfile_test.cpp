@@ -218,6 +218,7 @@ TEST_F(LayoutFileTest, LineBreaksInsideValuesAreWrittenAsBlanks)
     model::collFields fields;
     model::clssFields f = field(3, 1, 2, 8, "Stock\r\nCode\r");
     f.Mask = "\n#0";
+    f.FontName = "Arial\r\n"; // written without the blanks at its ends, as always
     fields.Add(f);
     model::collQuery query;
     query.Add(" 1", 3, "=\r", "A\rB", "\nAND", "Stock\nCode");
@@ -229,7 +230,7 @@ TEST_F(LayoutFileTest, LineBreaksInsideValuesAreWrittenAsBlanks)
     EXPECT_EQ(written.count("\r\n"), 4) << written.toStdString(); // the four line ends only
     EXPECT_EQ(written.count('\r'), 4);
     EXPECT_EQ(written.count('\n'), 4);
-    EXPECT_TRUE(written.contains("#3, 1, 2, 8,\"Stock  Code \","));
+    EXPECT_TRUE(written.contains("#3, 1, 2, 8,\"Stock  Code \",\"Arial\","));
     EXPECT_TRUE(written.contains("& 3,\"Stock Code\",\"A B\",\"= \",\" AND\"\r\n"));
     EXPECT_TRUE(written.contains(",\"/data/  stock.mdb\","));
 
@@ -238,6 +239,7 @@ TEST_F(LayoutFileTest, LineBreaksInsideValuesAreWrittenAsBlanks)
     ASSERT_EQ(c.fields.size(), 1u);
     EXPECT_EQ(c.fields[0].Text, QStringLiteral("Stock  Code "));
     EXPECT_EQ(c.fields[0].Mask, QStringLiteral(" #0"));
+    EXPECT_EQ(c.fields[0].FontName, QStringLiteral("Arial"));
     ASSERT_EQ(c.query.size(), 1u);
     EXPECT_EQ(c.query[0], (model::clssQuery{" 1", 3, "= ", "A B", " AND", "Stock Code"}));
     EXPECT_EQ(c.options.DatabasePath[1], QStringLiteral("/data/  stock.mdb"));
