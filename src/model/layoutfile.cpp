@@ -7,23 +7,6 @@
 
 namespace model {
 
-ProgramVersion programVersion()
-{
-    return ProgramVersion{1, 0, 0};
-}
-
-QStringList layoutFileLines(const collFields &fields, const collQuery &query,
-                            const ReportOptionsRecord &options, const ProgramVersion &version)
-{
-    QStringList lines{versionLine(version)};
-    for (const clssFields &field : fields)
-        lines << fieldLine(field);
-    for (const clssQuery &line : query)
-        lines << queryLine(line);
-    lines << optionsLine(options);
-    return lines;
-}
-
 namespace {
 
 // Every text value of the file, in the order the lines hold them; numbers and
@@ -42,7 +25,35 @@ rt::UnkeptTexts unkeptTexts(const collFields &fields, const collQuery &query,
     return unkept;
 }
 
+LayoutContents readLines(const QStringList &lines, const ReportOptionsRecord &cleared,
+                         ReadPace &pace)
+{
+    LayoutLineReader reader(cleared);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        reader.read(lines[i], int(i + 1));
+        pace.passed(lines[i].size() + 1);
+    }
+    return reader.take();
+}
+
 } // namespace
+
+ProgramVersion programVersion()
+{
+    return ProgramVersion{1, 0, 0};
+}
+
+QStringList layoutFileLines(const collFields &fields, const collQuery &query,
+                            const ReportOptionsRecord &options, const ProgramVersion &version)
+{
+    QStringList lines{versionLine(version)};
+    for (const clssFields &field : fields)
+        lines << fieldLine(field);
+    for (const clssQuery &line : query)
+        lines << queryLine(line);
+    lines << optionsLine(options);
+    return lines;
+}
 
 rt::UnkeptTexts writeLayoutFile(const QString &path, const collFields &fields,
                                 const collQuery &query, const ReportOptionsRecord &options,
@@ -62,21 +73,6 @@ rt::UnkeptTexts writeLayoutFile(const QString &path, const Layout &layout,
     return writeLayoutFile(path, layout.ReportFields, layout.CurrentQuery, layout.ReportOptions,
                            version);
 }
-
-namespace {
-
-LayoutContents readLines(const QStringList &lines, const ReportOptionsRecord &cleared,
-                         ReadPace &pace)
-{
-    LayoutLineReader reader(cleared);
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        reader.read(lines[i], int(i + 1));
-        pace.passed(lines[i].size() + 1);
-    }
-    return reader.take();
-}
-
-} // namespace
 
 LayoutContents readLayoutLines(const QStringList &lines, const ReportOptionsRecord &cleared)
 {

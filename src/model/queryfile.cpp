@@ -50,6 +50,25 @@ QString readLine(const QString &line, int p, LineValues &state)
     return fault;
 }
 
+QStringList appendLines(const QStringList &lines, collQuery &query, ReadPace &pace)
+{
+    QStringList problems;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        pace.passed(lines[i].size() + 1);
+        const int p = findFrom(lines[i], u',', 1);
+        if (p == 0)
+            continue;
+        LineValues state;
+        const QString fault = readLine(lines[i], p, state);
+        if (!fault.isEmpty())
+            problems << QStringLiteral("Line %1: %2.").arg(i + 1).arg(fault);
+        const QString key = spacedNumber(double(query.Count() + 1));
+        query.Add(key, state.code, state.values[0], state.values[1], state.values[2],
+                  state.values[3]);
+    }
+    return problems;
+}
+
 } // namespace
 
 QString queryFileName(const QString &chosen)
@@ -89,29 +108,6 @@ rt::UnkeptTexts writeQueryFile(const QString &path, const collQuery &query)
             unkept.note(*text);
     return unkept;
 }
-
-namespace {
-
-QStringList appendLines(const QStringList &lines, collQuery &query, ReadPace &pace)
-{
-    QStringList problems;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        pace.passed(lines[i].size() + 1);
-        const int p = findFrom(lines[i], u',', 1);
-        if (p == 0)
-            continue;
-        LineValues state;
-        const QString fault = readLine(lines[i], p, state);
-        if (!fault.isEmpty())
-            problems << QStringLiteral("Line %1: %2.").arg(i + 1).arg(fault);
-        const QString key = spacedNumber(double(query.Count() + 1));
-        query.Add(key, state.code, state.values[0], state.values[1], state.values[2],
-                  state.values[3]);
-    }
-    return problems;
-}
-
-} // namespace
 
 QStringList appendQueryFileLines(const QStringList &lines, collQuery &query)
 {
