@@ -46,7 +46,7 @@ QString fieldLine(const clssFields &f)
 {
     const QStringList quoted{
         f.Text,
-        withoutBlanks(f.FontName),
+        withoutBlanks(lineBreaksAsBlanks(f.FontName)),
         trimmedNumber(f.FontSize),
         booleanWord(f.FontItalic),
         booleanWord(f.FontUnderline),
@@ -83,7 +83,7 @@ QString optionsLine(const ReportOptionsRecord &o)
         trimmedNumber(o.SpacesAfterSecondary),
         trimmedNumber(o.CharsToChangeSecondary),
         trimmedNumber(o.PageOrientation),
-        withoutBlanks(o.DatabasePath[1]),
+        withoutBlanks(lineBreaksAsBlanks(o.DatabasePath[1])),
         trimmedNumber(o.JoinKind),
         trimmedNumber(o.PaperSize),
         booleanWord(o.IsLabelReport),
@@ -125,6 +125,8 @@ void LayoutLineReader::read(const QString &line, int lineNumber)
     default: // "^" (its version is not used), "~" and anything else
         break;
     }
+    if (QStringView(u"^*&#").contains(line[0]))
+        m_contents.isLayout = true;
     if (!m_fault.isEmpty())
         m_contents.problems << QStringLiteral("Line %1: %2.").arg(lineNumber).arg(m_fault);
 }

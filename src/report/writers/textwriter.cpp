@@ -12,6 +12,7 @@ void TextWriter::writeField(RunValues &, int FieldNo, QString &OutLine, Section,
 {
     const model::clssFields &field = m_run.fields.Item(FieldNo);
     const QString value = fitToField(rt::Trim(text), field.Length, isNumber);
+    noteValue(value);
     const int gap = ColumnGap(m_run.fields, FieldNo, m_run.host.pageWidthCells());
     OutLine.resize(OutLine.size() + gap, u' ');
     appendFixedWidth(OutLine, value, field.Length, field.FontAllignment);

@@ -205,6 +205,50 @@ TEST_F(ReportEngineTest, MergeFilesHoldOneLinePerRecordAndNoTotals)
     }
 }
 
+// Text and merge files stay Windows-1252: a value with a character the code
+// page lacks is written with "?" there, as always, and the run says once
+// which value that was first and how many more; Rich Text keeps them all.
+TEST_F(ReportEngineTest, FilesSayOnceWhichValueTheyCouldNotHoldWhole)
+{
+    run(QString::fromUtf8("UPDATE Sales SET Region = '\u0141\u00f3d\u017a' WHERE Region = 'East'"));
+    run(QString::fromUtf8("UPDATE Sales SET Item = '\u015aliwki' WHERE Item = 'Pears'"));
+    for (model::clssFields &f : fields)
+        if (f.Code == 1)
+            f.Text = QString::fromUtf8("Miejscowo\u015b\u0107");
+    auto message = [&](const char *first, const char *written, const char *more) {
+        return QString::fromUtf8("Some characters cannot be kept in %1, which holds Windows-1252 "
+                                 "characters only: \"%2\" was written as \"%3\", and %4 lost "
+                                 "characters the same way.")
+            .arg(outPath, QString::fromUtf8(first), QString::fromUtf8(written),
+                 QString::fromUtf8(more));
+    };
+    const struct {
+        const char *flag;
+        QString message;
+    } cases[] = {
+        {"T", message("\u0141\u00f3d\u017a", "?\u00f3d?", "1 more value")},
+        {"C", message("\u0141\u00f3d\u017a", "?\u00f3d?", "1 more value")},
+        {"E", message("\u0141\u00f3d\u017a", "?\u00f3d?", "1 more value")},
+        // The header line names the fields first.
+        {"W", message("Miejscowo\u015b\u0107", "Miejscowo??", "2 more values")},
+        {"R", QString()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.flag);
+        host.messages.clear();
+        engine->ProcessReport(QString::fromLatin1(c.flag));
+        EXPECT_EQ(host.messages, c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        const QByteArray bytes = output();
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(bytes.contains("\\u321") && bytes.contains("\\u346")) << c.flag;
+        } else {
+            EXPECT_TRUE(bytes.contains("?\xF3"
+                                       "d?"));
+            EXPECT_TRUE(bytes.contains("?liwki"));
+        }
+    }
+}
+
 // Records of two layout lines: a text page ends after 60 lines, padded with
 // empty lines, and the next page starts with its heading. The page check
 // follows each record's line end too, so a record is never split over two
