@@ -30,6 +30,8 @@
 
 namespace {
 
+using designertest::visibleStartForms;
+
 using designer::frmCustomReport;
 
 constexpr int ExtraAccounts = 6000;
@@ -73,15 +75,6 @@ std::string layoutText(const model::Layout &layout)
     parts << QString::number(layout.ReportOptions.PageOrientation)
           << QString::number(layout.CurrentQuery.Count());
     return parts.join(u'|').toStdString();
-}
-
-std::vector<core::frmStockCodeTable *> visibleStartForms()
-{
-    std::vector<core::frmStockCodeTable *> forms;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *form = qobject_cast<core::frmStockCodeTable *>(w); form && form->isVisible())
-            forms.push_back(form);
-    return forms;
 }
 
 // The sample's accounts and six thousand more, listed by account number
