@@ -2,8 +2,8 @@
 // The report run as the designer window starts it: a run host over the
 // window's canvas, field boxes, progress panel, common dialog and the
 // preview window, and the engine over the window's layout.
-#include "report/run/reportengine.h"
 #include "report/host/runhost.h"
+#include "report/run/reportengine.h"
 
 #include <QString>
 #include <optional>
