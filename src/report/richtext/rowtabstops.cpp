@@ -111,6 +111,7 @@ void RichTextRowStops::prepare(const model::collFields &fields)
     m_rows.clear();
     m_rowOf.assign(std::size_t(fields.Count()) + 1, -1);
     m_inEffect = -1;
+    m_open = -1;
     for (int i = 1; i <= fields.Count(); ++i) {
         if (startsRow(fields, i))
             m_rows.push_back(RowTabStops::ofRow(fields, i));
@@ -131,6 +132,7 @@ QString RichTextRowStops::rowStart(int FieldNo)
     if (FieldNo < 0 || std::size_t(FieldNo) >= m_rowOf.size())
         return {};
     const int row = m_rowOf[std::size_t(FieldNo)];
+    m_open = row;
     if (row < 0 || row == m_inEffect)
         return {};
     if (m_rows[std::size_t(row)].isDefault()) {
@@ -141,6 +143,13 @@ QString RichTextRowStops::rowStart(int FieldNo)
     }
     m_inEffect = row;
     return QStringLiteral("\\pard") + m_rows[std::size_t(row)].words();
+}
+
+bool RichTextRowStops::rowEnds()
+{
+    const int row = m_open;
+    m_open = -1;
+    return row >= 0 && !m_rows[std::size_t(row)].isDefault();
 }
 
 } // namespace report

@@ -65,11 +65,19 @@ public:
     // the row's stops when they are not in effect, "\pard" alone when a row
     // with stops of its own came before a row without, else nothing.
     QString rowStart(int FieldNo);
+    // The line of the row last started ends: whether that row has stops of
+    // its own. Its end then takes no blank before "\par": the blank would
+    // belong to the last aligned text and move it off its stop.
+    bool rowEnds();
 
 private:
     std::vector<RowTabStops> m_rows;
     std::vector<int> m_rowOf; // by FieldNo, an index into m_rows
     int m_inEffect = -1;      // the row whose stops are set; -1 for the default
+    int m_open = -1;          // the row whose line has not ended yet
 };
+
+// A row's end after a row with stops of its own, in place of " \par".
+inline const QString RichTextOwnStopsRowStep = QStringLiteral("\\par");
 
 } // namespace report

@@ -60,6 +60,7 @@ bool RichTextWriter::endRecordLine(QString &)
 {
     if (m_run.isLabelReport())
         return false;
+    m_rowStops.rowEnds();
     writeLine(RichTextLineEnd);
     return true;
 }
@@ -87,7 +88,7 @@ void RichTextWriter::rowStart(RunValues &v, int FieldNo, bool startsRow, std::in
 void RichTextWriter::stepRow(RunValues &, int FieldNo, float, std::int32_t &, QString &)
 {
     if (!(m_run.isLabelReport() && FieldNo <= 1))
-        writeLine(RichTextRowStep);
+        writeLine(m_rowStops.rowEnds() ? RichTextOwnStopsRowStep : RichTextRowStep);
 }
 
 int RichTextWriter::pageLineLimit() const

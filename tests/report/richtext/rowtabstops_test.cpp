@@ -106,4 +106,21 @@ TEST(RichTextRowStops, ARowSetsItsStopsWhereItStartsAndTheNextRowClearsThem)
         EXPECT_EQ(rows.rowStart(field), words) << field;
 }
 
+// The line of a row with stops of its own ends without the blank of a row
+// step, which would count into its last aligned text; once, for that row.
+TEST(RichTextRowStops, TheLineOfARowWithStopsOfItsOwnEndsWithoutABlank)
+{
+    const model::collFields fields = layout({{0, 0, 1200, "L"}, {2, 1440, 2880, "R"}});
+    report::RichTextRowStops rows;
+    rows.prepare(fields);
+    EXPECT_FALSE(rows.rowEnds());
+    rows.rowStart(2);
+    EXPECT_TRUE(rows.rowEnds());
+    EXPECT_FALSE(rows.rowEnds()); // a row stepped over after it
+    rows.rowStart(2);             // the next record, its stops still in effect
+    EXPECT_TRUE(rows.rowEnds());
+    rows.rowStart(1);
+    EXPECT_FALSE(rows.rowEnds());
+}
+
 } // namespace
