@@ -6,10 +6,18 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
 namespace gui::richtext {
+
+namespace {
+
+// No row is taller than the longest paper there is, whatever a text asks.
+constexpr int MaxRowTwips = 32767;
+
+} // namespace
 
 void RowHeights::note(QTextTable &table, int row, int twips)
 {
@@ -28,7 +36,7 @@ void RowHeights::apply(QTextDocument &doc)
     for (const Noted &n : m_rows) {
         if (!n.table || n.row >= n.table->rows())
             continue;
-        const double wanted = pixelsOf(std::abs(n.twips));
+        const double wanted = pixelsOf(std::min(std::abs(n.twips), MaxRowTwips));
         for (int column = 0; column < n.table->columns(); ++column) {
             const QTextTableCell cell = n.table->cellAt(n.row, column);
             if (cell.row() != n.row || cell.column() != column)
