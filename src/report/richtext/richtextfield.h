@@ -17,7 +17,7 @@ class TextFile;
 
 namespace report {
 
-// Width in twips of `text` in the font of the field's own box.
+// Width in twips of `text` in the field's font, as it prints (RunHost::textWidth).
 using TextWidthFn = std::function<double(const model::clssFields &field, const QString &text)>;
 
 // The number of `fontName` in the font table (trimmed names compared,
