@@ -2,6 +2,7 @@
 
 #include "gui/printer.h"
 #include "gui/printerfonts.h"
+#include "gui/textwidths.h"
 #include "gui/wholepdf.h"
 #include "runtime/error.h"
 #include "runtime/files.h"
@@ -119,12 +120,16 @@ double PrinterPage::lineHeight() const
     return QFontMetricsF(font()).height();
 }
 
+double PrinterPage::lineWidth(const QString &line) const
+{
+    return textWidthTwips({m_fontName, m_fontSize, m_bold, m_italic}, line);
+}
+
 double PrinterPage::TextWidth(const QString &text) const
 {
-    const QFontMetricsF metrics(font());
     double widest = 0;
     for (const QString &line : linesOf(text))
-        widest = std::max(widest, metrics.horizontalAdvance(line));
+        widest = std::max(widest, lineWidth(line));
     return widest;
 }
 
@@ -234,7 +239,7 @@ void PrinterPage::drawLine(const QString &line)
     beginDocument();
     const QFont f = font();
     const QFontMetricsF metrics(f);
-    const QRectF box(m_x, m_y, metrics.horizontalAdvance(line), height);
+    const QRectF box(m_x, m_y, lineWidth(line), height);
     if (!m_transparent)
         m_painter->fillRect(box, Qt::white);
     m_painter->setFont(f);

@@ -61,7 +61,8 @@ public:
     double ScaleHeight() const;
 
     // Extent of a text in the current font; a text of several lines is as
-    // wide as its widest line and as high as all its lines.
+    // wide as its widest line and as high as all its lines. Widths are the
+    // face's design widths (gui/textwidths.h), as the text is drawn.
     double TextWidth(const QString &text) const;
     double TextHeight(const QString &text) const;
 
@@ -99,6 +100,7 @@ private:
     void releasePdf(bool painted);
     void applyTwips();
     void drawLine(const QString &line);
+    double lineWidth(const QString &line) const;
     double lineHeight() const;
 
     Printer &m_printer;

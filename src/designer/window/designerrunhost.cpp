@@ -3,13 +3,12 @@
 #include "designer/printing/programprinter.h"
 
 #include "designer/canvas/canvas.h"
-#include "designer/canvas/fieldbox.h"
-#include "designer/canvas/fieldboxarray.h"
 #include "designer/preview/frmprintwindow.h"
 #include "designer/window/frmcustomreport.h"
 #include "designer/window/progresspanel.h"
 #include "gui/doevents.h"
 #include "gui/messages.h"
+#include "gui/textwidths.h"
 #include "model/globals.h"
 
 #include <QProgressBar>
@@ -28,20 +27,14 @@ int barValue(long value)
     return int(std::clamp<long>(value, 0, INT_MAX));
 }
 
-constexpr int TwipsScale = 1;
-
 } // namespace
 
+// In the field's font as the printer and a word processor lay it out, not in
+// the box's screen font: the box is only drawn with that.
 double DesignerRunHost::textWidth(const model::clssFields &field, const QString &text)
 {
-    FieldBox &box = m_window.Pic()(field.Index);
-    // Measured in twips, then the box goes back to the cells the designer
-    // works in.
-    const int scale = box.ScaleMode();
-    box.setScaleMode(TwipsScale);
-    const double width = box.TextWidth(text);
-    box.setScaleMode(scale);
-    return width;
+    return gui::textWidthTwips({field.FontName, field.FontSize, field.FontBold, field.FontItalic},
+                               text);
 }
 
 double DesignerRunHost::pageWidthCells()

@@ -29,9 +29,9 @@ const model::clssFields *nextOnRow(const model::collFields &fields, int FieldNo)
     return next.Top == fields.Item(FieldNo).Top ? &next : nullptr;
 }
 
-void appendTabsUpTo(QString &out, double from, double target)
+void appendTabsUpTo(QString &out, double from, double target, const RowTabStops &stops)
 {
-    for (double q = from; q < target; q = nextTabStop(q))
+    for (double q = from; q < target; q = stops.next(q))
         out += QStringLiteral("\\tab");
 }
 
@@ -118,27 +118,14 @@ QString richTextFieldOpening(const model::clssFields &field, int fontNumber)
     return out;
 }
 
-namespace {
-
-// Where a field's text really begins: a row's fields are reached by default
-// tabs, every 720 twips, so a field begins on the first stop at or after its
-// start, and the room before the next field and the tabs up to it count from
-// there.
-double landingStop(double twipStart)
-{
-    return std::fmod(twipStart, 720.0) == 0 ? twipStart : nextTabStop(twipStart);
-}
-
-} // namespace
-
 void appendRichTextFieldGroup(QString &out, const model::collFields &fields, int FieldNo,
                               const QString &text, const RichTextFonts &fonts,
-                              const TextWidthFn &textWidth)
+                              const TextWidthFn &textWidth, const RowTabStops &stops)
 {
     const model::clssFields &field = fields.Item(FieldNo);
     appendFieldOpening(out, field, richTextFontNumber(fonts, field.FontName));
     if (startsRow(fields, FieldNo))
-        appendTabsUpTo(out, 0, field.TwipStart);
+        appendTabsUpTo(out, 0, stops.target(field), stops);
 
     const QStringView trimmed = QStringView(text).trimmed();
     QString shown;
@@ -146,7 +133,10 @@ void appendRichTextFieldGroup(QString &out, const model::collFields &fields, int
     shown += u' ';
     shown += trimmed;
     const model::clssFields *next = nextOnRow(fields, FieldNo);
+    // A field begins on the first stop at or after its start, and the room
+    // before the next field counts from there.
     const double start = landingStop(field.TwipStart);
+    const bool aligned = stops.aligns(field);
     // Measuring text in a font is the dearest step of a Rich Text run: each
     // text is measured once, and again only once it has changed.
     double width = 0;
@@ -166,16 +156,31 @@ void appendRichTextFieldGroup(QString &out, const model::collFields &fields, int
             }
         }
         // A text that ends right on a tab stop would let the next tab jump a
-        // whole stop too far; a blank keeps it clear of the stop.
-        const double w = measured();
-        if (w / 720 - std::trunc(rt::roundHalfEven(w) / 720) < 0.15) {
-            shown += u' ';
-            known = false;
+        // whole stop too far; a blank keeps it clear of the stop. An aligned
+        // text ends where its own stop puts it, whatever it measures.
+        if (!aligned) {
+            const double w = measured();
+            if (w / 720 - std::trunc(rt::roundHalfEven(w) / 720) < 0.15) {
+                shown += u' ';
+                known = false;
+            }
         }
     }
     appendRichTextEscaped(out, shown);
-    if (next != nullptr)
-        appendTabsUpTo(out, rt::roundHalfEven(start + measured()), landingStop(next->TwipStart));
+    if (next == nullptr) {
+        out += u'}';
+        return;
+    }
+    double end = 0;
+    if (!aligned) {
+        end = rt::roundHalfEven(start + measured());
+    } else if (const TabStop own = ownStop(field); own.kind == TabStop::Kind::Right) {
+        end = own.twips;
+    } else {
+        // Centred as shown: without the blank that ends the control words.
+        end = rt::roundHalfEven(own.twips + textWidth(field, shown.mid(1)) / 2);
+    }
+    appendTabsUpTo(out, end, stops.target(*next), stops);
     out += u'}';
 }
 
@@ -183,7 +188,8 @@ QString richTextFieldGroup(const model::collFields &fields, int FieldNo, const Q
                            const RichTextFonts &fonts, const TextWidthFn &textWidth)
 {
     QString out;
-    appendRichTextFieldGroup(out, fields, FieldNo, text, fonts, textWidth);
+    appendRichTextFieldGroup(out, fields, FieldNo, text, fonts, textWidth,
+                             RowTabStops::ofRow(fields, FieldNo));
     return out;
 }
 
@@ -220,13 +226,17 @@ QString fixedColumnFieldGroup(const model::collFields &fields, int FieldNo, cons
 void writeRichTextField(rt::TextFile &file, QString &OutLine, const model::collFields &fields,
                         int FieldNo, const QString &text, const QString &Flag,
                         const model::ReportOptionsRecord &options, const RichTextFonts &fonts,
-                        const TextWidthFn &textWidth)
+                        const TextWidthFn &textWidth, RichTextRowStops &rows)
 {
     OutLine.truncate(0);
-    if (Flag == QStringLiteral("D") && options.CourierOnScreen)
+    if (Flag == QStringLiteral("D") && options.CourierOnScreen) {
         OutLine = fixedColumnFieldGroup(fields, FieldNo, text, fonts);
-    else
-        appendRichTextFieldGroup(OutLine, fields, FieldNo, text, fonts, textWidth);
+    } else {
+        if (startsRow(fields, FieldNo))
+            OutLine += rows.rowStart(FieldNo);
+        appendRichTextFieldGroup(OutLine, fields, FieldNo, text, fonts, textWidth,
+                                 rows.of(FieldNo));
+    }
     file.Print(OutLine);
     OutLine.truncate(0); // keeps its storage for the next line
 }

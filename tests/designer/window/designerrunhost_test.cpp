@@ -368,14 +368,20 @@ TEST_F(ReportRun, AnEmptyLayoutIsRefusedWithAMessage)
         QStringLiteral("You must select the fields that you want to appear on the report.")));
 }
 
-TEST_F(ReportRun, TextWidthIsMeasuredInTwipsInTheFieldBoxFont)
+// Texts are measured as the printer and a word processor lay them out, in
+// the field's font: the face's design widths with its kerning (8958 units of
+// 2048 an em for " TAPE-5M", 700 twips), not the whole pixels of the box's
+// screen font, which make it 721 twips, past the stop at 720.
+TEST_F(ReportRun, TextWidthIsMeasuredInTwipsAsTheFieldsFontPrints)
 {
     designer::DesignerRunHost host(window);
-    const model::clssFields &field = model::CurrentLayout.ReportFields.Item(1);
+    model::clssFields field = model::CurrentLayout.ReportFields.Item(1);
+    field.FontName = QStringLiteral("Times New Roman");
+    field.FontSize = 8;
     designer::FieldBox &box = window.Pic()(field.Index);
-    box.setFontSize(20);
-    const float cells = box.TextWidth(QStringLiteral("Wide text"));
-    EXPECT_NEAR(host.textWidth(field, QStringLiteral("Wide text")), cells * 120, 1);
+    box.setFontName(field.FontName);
+    box.setFontSize(8);
+    EXPECT_NEAR(host.textWidth(field, QStringLiteral(" TAPE-5M")), 8958 * 160.0 / 2048, 0.5);
     EXPECT_EQ(box.ScaleMode(), 0); // the box is left in cells
     EXPECT_DOUBLE_EQ(host.pageWidthCells(),
                      double(window.Picture2->ScaleWidth()) + window.HScroll1->maximum());
