@@ -12,6 +12,7 @@
 #include "support/qstringprint.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace reporttest;
@@ -497,7 +498,11 @@ TEST_F(ReportEngineTest, ANumberTooLongForItsFieldShowsHashes)
     engine->ProcessReport(QStringLiteral("R"));
     const QByteArray rtf = output();
     EXPECT_EQ(rtf.count(" #}"), 2) << rtf.toStdString();
-    EXPECT_FALSE(rtf.contains(" 12}") || rtf.contains(" 16}") || rtf.contains(" 1}\r\n \\par"));
+    EXPECT_FALSE(rtf.contains(" 12}") || rtf.contains(" 16}"));
+    // A total cut to its first digit would end its row: with a blank before
+    // the row step, or none after a row with stops of its own.
+    EXPECT_FALSE(QString::fromLatin1(rtf).contains(
+        QRegularExpression(QStringLiteral("[ \\t]1\\}\r\n ?\\\\par"))));
 }
 
 } // namespace
