@@ -35,12 +35,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     const QStringList written = linesOf(contents);
     const model::LayoutContents again = model::readLayoutLines(written, cleared);
-    // A value may hold a line feed read from a damaged file; the reader names
-    // such a line, though it reads it whole.
-    const bool lineFeeds = written.join(QString()).contains(u'\n');
+    // A line break read into a value is written as a blank, so whatever the
+    // file held, what is written reads clean.
     for (const QString &problem : again.problems)
         std::fprintf(stderr, "%s\n", qPrintable(problem));
-    fuzz::check(lineFeeds || again.problems.isEmpty(), "a written layout reads with problems");
+    fuzz::check(again.problems.isEmpty(), "a written layout reads with problems");
     fuzz::check(again.fields.size() == contents.fields.size(), "field count");
     fuzz::check(again.query.size() == contents.query.size(), "query line count");
     fuzz::check(linesOf(again) == written, "a written layout writes again the same");

@@ -1,8 +1,7 @@
 #include "stockreport.h"
 
-#include "gui/textwidth.h"
+#include "designer/window/designerrunhost.h"
 #include "model/globals.h"
-#include "runtime/strings.h"
 #include "stockdatabase.h"
 
 namespace bench {
@@ -78,18 +77,7 @@ StockReport::StockReport(const QString &databasePath)
 
 double HeadlessHost::textWidth(const model::clssFields &field, const QString &text)
 {
-    auto found = m_boxFonts.find(field.Index);
-    if (found == m_boxFonts.end()) {
-        // The font the designer gives the field's box.
-        QFont font;
-        font.setFamily(rt::Trim(field.FontName));
-        font.setPointSizeF(float(field.FontSize));
-        font.setBold(field.FontBold);
-        font.setItalic(field.FontItalic);
-        font.setUnderline(field.FontUnderline);
-        found = m_boxFonts.emplace(field.Index, font).first;
-    }
-    return gui::textWidthTwips(found->second, text);
+    return designer::fieldTextWidth(field, text);
 }
 
 void setUpReportGlobals(const QString &programFolder)

@@ -4,10 +4,8 @@
 #include "model/layout.h"
 #include "report/host/runhost.h"
 
-#include <QFont>
 #include <QString>
 #include <QStringList>
-#include <map>
 #include <optional>
 #include <stdexcept>
 
@@ -63,7 +61,6 @@ public:
 
 private:
     QString m_savePath;
-    std::map<int, QFont> m_boxFonts; // by field index, made on first use
 };
 
 } // namespace bench

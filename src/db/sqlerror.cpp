@@ -54,6 +54,14 @@ void raiseSqliteError(sqlite3 *connection, int resultCode)
         rt::raise(rt::ErrObjectReadOnly);
     case SQLITE_CANTOPEN:
         rt::raise(ErrNotValidPath, QStringLiteral("Not a valid path (%1).").arg(message));
+    // A file that refuses more bytes has run out of room (a full disk, a quota
+    // or a file size limit), as the runtime's text files report it.
+    case SQLITE_FULL:
+        rt::raise(rt::ErrDiskFull);
+    case SQLITE_IOERR:
+        if (extended == SQLITE_IOERR_WRITE)
+            rt::raise(rt::ErrDiskFull);
+        break;
     default:
         break;
     }

@@ -2,14 +2,20 @@
 
 #include "gui/printer.h"
 #include "gui/printerfonts.h"
+#include "gui/textwidths.h"
+#include "gui/wholepdf.h"
 #include "runtime/error.h"
+#include "runtime/files.h"
 
 #include <QColor>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
 #include <QStringList>
 #include <algorithm>
+#include <utility>
 
 namespace gui {
 namespace {
@@ -21,6 +27,17 @@ constexpr double MaxFontPoints = 2160.0;
 QColor colorOf(long color)
 {
     return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
+}
+
+// Qt's PDF writer keeps the failure of a write in its stream, so that every
+// later document would come out empty; a new writer, which the printer makes
+// with its own settings whenever the PDF version changes, starts clean.
+void renewPdfWriter(QPrinter &device)
+{
+    const QPrinter::PdfVersion version = device.pdfVersion();
+    device.setPdfVersion(version == QPrinter::PdfVersion_1_6 ? QPrinter::PdfVersion_1_4
+                                                             : QPrinter::PdfVersion_1_6);
+    device.setPdfVersion(version);
 }
 
 QStringList linesOf(const QString &text)
@@ -43,6 +60,8 @@ PrinterPage::~PrinterPage()
     // A document left open is abandoned, not printed.
     if (m_painter && m_painter->isActive())
         m_printer.device().abort();
+    if (!m_pdfWorkFile.isEmpty())
+        QFile::remove(m_pdfWorkFile);
 }
 
 void PrinterPage::setOutputFileName(const QString &fileName)
@@ -58,7 +77,7 @@ void PrinterPage::setOutputFileName(const QString &fileName)
 
 QString PrinterPage::outputFileName() const
 {
-    return m_printer.device().outputFileName();
+    return m_pdfWorkFile.isEmpty() ? m_printer.device().outputFileName() : m_pdfTarget;
 }
 
 void PrinterPage::setFontName(const QString &name)
@@ -101,12 +120,16 @@ double PrinterPage::lineHeight() const
     return QFontMetricsF(font()).height();
 }
 
+double PrinterPage::lineWidth(const QString &line) const
+{
+    return textWidthTwips({m_fontName, m_fontSize, m_bold, m_italic}, line);
+}
+
 double PrinterPage::TextWidth(const QString &text) const
 {
-    const QFontMetricsF metrics(font());
     double widest = 0;
     for (const QString &line : linesOf(text))
-        widest = std::max(widest, metrics.horizontalAdvance(line));
+        widest = std::max(widest, lineWidth(line));
     return widest;
 }
 
@@ -135,12 +158,26 @@ void PrinterPage::beginDocument()
     if (documentOpen())
         return;
     QPrinter &device = m_printer.device();
-    if (device.outputFormat() == QPrinter::PdfFormat && device.outputFileName().isEmpty())
-        rt::raise(rt::ErrPrinterError, QStringLiteral("Printer error: no printer is installed"));
-    m_painter = std::make_unique<QPainter>();
-    if (!m_painter->begin(&device)) {
-        m_painter.reset();
-        rt::raise(rt::ErrPrinterError);
+    if (device.outputFormat() != QPrinter::PdfFormat) {
+        beginPainting();
+    } else {
+        const QString target = device.outputFileName();
+        const QFileInfo file(target);
+        if (target.isEmpty())
+            rt::raise(rt::ErrPrinterError,
+                      QStringLiteral("Printer error: no printer is installed"));
+        // A rename would replace even these; writing them in place would not.
+        if (file.isDir() || (file.exists() && !file.isWritable()))
+            rt::raise(rt::ErrPrinterError);
+        m_pdfTarget = target;
+        m_pdfWorkFile = rt::WorkFileBeside(target);
+        device.setOutputFileName(m_pdfWorkFile);
+        try {
+            beginPainting();
+        } catch (...) {
+            releasePdf(false);
+            throw;
+        }
     }
     applyTwips();
     // The printer's drawing engine keeps the pen of its last document, while
@@ -150,6 +187,39 @@ void PrinterPage::beginDocument()
     m_painter->setPen(QPen());
     m_page = 1;
     m_pageUsed = false;
+}
+
+void PrinterPage::beginPainting()
+{
+    m_painter = std::make_unique<QPainter>();
+    if (!m_painter->begin(&m_printer.device())) {
+        m_painter.reset();
+        rt::raise(rt::ErrPrinterError);
+    }
+}
+
+// The printer's PDF writer does not report a failed write, and a full disk
+// leaves its file cut short, so the PDF replaces the earlier file only once
+// it is seen to be whole.
+void PrinterPage::releasePdf(bool painted)
+{
+    if (m_pdfWorkFile.isEmpty())
+        return;
+    const QString work = std::exchange(m_pdfWorkFile, QString());
+    m_printer.device().setOutputFileName(m_pdfTarget);
+    if (!painted) {
+        QFile::remove(work);
+        return;
+    }
+    if (!isWholePdf(work)) {
+        QFile::remove(work);
+        renewPdfWriter(m_printer.device());
+        rt::raise(rt::ErrDiskFull);
+    }
+    if (!rt::ReplaceFile(work, m_pdfTarget)) {
+        QFile::remove(work);
+        rt::raise(rt::ErrPrinterError);
+    }
 }
 
 void PrinterPage::applyTwips()
@@ -169,7 +239,7 @@ void PrinterPage::drawLine(const QString &line)
     beginDocument();
     const QFont f = font();
     const QFontMetricsF metrics(f);
-    const QRectF box(m_x, m_y, metrics.horizontalAdvance(line), height);
+    const QRectF box(m_x, m_y, lineWidth(line), height);
     if (!m_transparent)
         m_painter->fillRect(box, Qt::white);
     m_painter->setFont(f);
@@ -233,6 +303,7 @@ void PrinterPage::EndDoc()
         return;
     const bool ok = m_painter->end();
     m_painter.reset();
+    releasePdf(ok);
     if (!ok)
         rt::raise(rt::ErrPrinterError);
 }

@@ -28,7 +28,9 @@ public:
 
     // Sends the document to a PDF file instead of the printer; an empty name
     // goes back to the installed printer (or, without one, to no target, so
-    // printing raises error 482). Takes effect at the next document.
+    // printing raises error 482). Takes effect at the next document. The PDF
+    // is written beside that file and replaces it only once EndDoc finds it
+    // whole.
     void setOutputFileName(const QString &fileName);
     QString outputFileName() const;
 
@@ -59,7 +61,8 @@ public:
     double ScaleHeight() const;
 
     // Extent of a text in the current font; a text of several lines is as
-    // wide as its widest line and as high as all its lines.
+    // wide as its widest line and as high as all its lines. Widths are the
+    // face's design widths (gui/textwidths.h), as the text is drawn.
     double TextWidth(const QString &text) const;
     double TextHeight(const QString &text) const;
 
@@ -75,7 +78,9 @@ public:
     // document (with a blank first page) when nothing was printed yet.
     void NewPage();
     // Ends the document and releases it to the printer or file. A document
-    // with nothing on it writes nothing: no blank sheet, no file.
+    // with nothing on it writes nothing: no blank sheet, no file. A PDF that
+    // did not reach its file whole (a full disk) raises 61 and leaves the
+    // earlier file of that name as it was.
     void EndDoc();
 
     // The fonts the printer can print with (see printerfonts.h).
@@ -91,12 +96,17 @@ public:
 
 private:
     void beginDocument();
+    void beginPainting();
+    void releasePdf(bool painted);
     void applyTwips();
     void drawLine(const QString &line);
+    double lineWidth(const QString &line) const;
     double lineHeight() const;
 
     Printer &m_printer;
     std::unique_ptr<QPainter> m_painter;
+    QString m_pdfTarget;   // the PDF file of the open document
+    QString m_pdfWorkFile; // where that document is written meanwhile
     QString m_fontName;
     double m_fontSize;
     bool m_transparent = true;

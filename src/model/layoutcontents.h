@@ -21,6 +21,9 @@ struct LayoutContents {
     // The orientation button the options lines pressed last: 1 "Landscape",
     // 2 "Portrait", 0 none.
     int orientationButton = 0;
+    // Whether any line is a version, field, query or options line: a file
+    // without one is no layout at all (a text file of another program).
+    bool isLayout = false;
     // One message per damaged line, naming the line and where it went wrong.
     // The line itself is still read, as far as it goes.
     QStringList problems;

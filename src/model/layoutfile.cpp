@@ -1,10 +1,42 @@
 #include "model/layoutfile.h"
 
+#include "model/filelines.h"
 #include "model/layoutline.h"
 #include "runtime/files.h"
 #include "runtime/textfile.h"
 
 namespace model {
+
+namespace {
+
+// Every text value of the file, in the order the lines hold them; numbers and
+// flags are written in ASCII.
+rt::UnkeptTexts unkeptTexts(const collFields &fields, const collQuery &query,
+                            const ReportOptionsRecord &options)
+{
+    rt::UnkeptTexts unkept;
+    for (const clssFields &f : fields)
+        for (const QString *text : {&f.Text, &f.FontName, &f.FontAllignment, &f.Mask})
+            unkept.note(*text);
+    for (const clssQuery &q : query)
+        for (const QString *text : {&q.Text, &q.Value, &q.Operator, &q.Join})
+            unkept.note(*text);
+    unkept.note(options.DatabasePath[1]);
+    return unkept;
+}
+
+LayoutContents readLines(const QStringList &lines, const ReportOptionsRecord &cleared,
+                         ReadPace &pace)
+{
+    LayoutLineReader reader(cleared);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        reader.read(lines[i], int(i + 1));
+        pace.passed(lines[i].size() + 1);
+    }
+    return reader.take();
+}
+
+} // namespace
 
 ProgramVersion programVersion()
 {
@@ -23,39 +55,39 @@ QStringList layoutFileLines(const collFields &fields, const collQuery &query,
     return lines;
 }
 
-void writeLayoutFile(const QString &path, const collFields &fields, const collQuery &query,
-                     const ReportOptionsRecord &options, const ProgramVersion &version)
+rt::UnkeptTexts writeLayoutFile(const QString &path, const collFields &fields,
+                                const collQuery &query, const ReportOptionsRecord &options,
+                                const ProgramVersion &version)
 {
     const QStringList lines = layoutFileLines(fields, query, options, version);
     rt::TextFile file(path, rt::TextFile::Mode::Output);
     for (const QString &line : lines)
         file.PrintLine(line);
     file.Close();
+    return unkeptTexts(fields, query, options);
 }
 
-void writeLayoutFile(const QString &path, const Layout &layout, const ProgramVersion &version)
+rt::UnkeptTexts writeLayoutFile(const QString &path, const Layout &layout,
+                                const ProgramVersion &version)
 {
-    writeLayoutFile(path, layout.ReportFields, layout.CurrentQuery, layout.ReportOptions, version);
+    return writeLayoutFile(path, layout.ReportFields, layout.CurrentQuery, layout.ReportOptions,
+                           version);
 }
 
 LayoutContents readLayoutLines(const QStringList &lines, const ReportOptionsRecord &cleared)
 {
-    LayoutLineReader reader(cleared);
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        reader.read(lines[i], int(i + 1));
-    return reader.take();
+    ReadPace pace{YieldToEvents()};
+    return readLines(lines, cleared, pace);
 }
 
-LayoutContents readLayoutFile(const QString &path, const ReportOptionsRecord &cleared)
+LayoutContents readLayoutFile(const QString &path, const ReportOptionsRecord &cleared,
+                              const YieldToEvents &yield)
 {
-    QStringList lines;
+    ReadPace pace(yield);
+    QStringList lines = readFileLines(path, pace);
     qsizetype characters = 0;
-    rt::TextFile file(path, rt::TextFile::Mode::Input);
-    while (!file.Eof()) {
-        lines << file.LineInput();
-        characters += lines.constLast().size();
-    }
-    file.Close();
+    for (const QString &line : lines)
+        characters += line.size();
     // Only line ends are missing from the lines read, and the code page has
     // one byte a character: with nothing missing the file holds no carriage
     // return at all. Such a file comes from an editor that ends its lines
@@ -63,7 +95,7 @@ LayoutContents readLayoutFile(const QString &path, const ReportOptionsRecord &cl
     // carriage returns a lone line feed stays part of its line's value.
     if (characters == rt::FileLen(path))
         lines = lines.join(QString()).split(u'\n');
-    return readLayoutLines(lines, cleared);
+    return readLines(lines, cleared, pace);
 }
 
 void applyLayout(Layout &layout, const LayoutContents &contents)

@@ -1,5 +1,6 @@
 #include "model/layoutline.h"
 
+#include "model/fieldlimits.h"
 #include "runtime/error.h"
 #include "runtime/strings.h"
 
@@ -25,6 +26,14 @@ constexpr int OptionsQuotedCount = 18;
 // Boxes are numbered by 16-bit integers from 1.
 constexpr std::size_t LargestFieldCount = 32767;
 
+// Brings the value within its limits; true when it was outside them.
+template <class T> bool clampWithin(T &value, T low, T high)
+{
+    const T was = value;
+    value = value < low ? low : value > high ? high : value;
+    return value != was;
+}
+
 } // namespace
 
 QString versionLine(const ProgramVersion &version)
@@ -37,7 +46,7 @@ QString fieldLine(const clssFields &f)
 {
     const QStringList quoted{
         f.Text,
-        withoutBlanks(f.FontName),
+        withoutBlanks(lineBreaksAsBlanks(f.FontName)),
         trimmedNumber(f.FontSize),
         booleanWord(f.FontItalic),
         booleanWord(f.FontUnderline),
@@ -74,7 +83,7 @@ QString optionsLine(const ReportOptionsRecord &o)
         trimmedNumber(o.SpacesAfterSecondary),
         trimmedNumber(o.CharsToChangeSecondary),
         trimmedNumber(o.PageOrientation),
-        withoutBlanks(o.DatabasePath[1]),
+        withoutBlanks(lineBreaksAsBlanks(o.DatabasePath[1])),
         trimmedNumber(o.JoinKind),
         trimmedNumber(o.PaperSize),
         booleanWord(o.IsLabelReport),
@@ -116,6 +125,8 @@ void LayoutLineReader::read(const QString &line, int lineNumber)
     default: // "^" (its version is not used), "~" and anything else
         break;
     }
+    if (QStringView(u"^*&#").contains(line[0]))
+        m_contents.isLayout = true;
     if (!m_fault.isEmpty())
         m_contents.problems << QStringLiteral("Line %1: %2.").arg(lineNumber).arg(m_fault);
 }
@@ -272,6 +283,14 @@ void LayoutLineReader::readField(const QString &line)
     c1 = c2;
     c2 = findFrom(line, u',', c1 + 1);
     takeBare(c1 + 1, c2, 4, integerFrom, w.length);
+    // A place beyond any page would have the run step line after line
+    // towards it.
+    if (clampWithin(w.top, -LargestPageLines, LargestPageLines))
+        fault(2, QStringLiteral("lies beyond the largest page and was set to %1")
+                     .arg(trimmedSingle(w.top)));
+    if (clampWithin(w.left, -LargestPageColumns, LargestPageColumns))
+        fault(3, QStringLiteral("lies beyond the largest page and was set to %1")
+                     .arg(trimmedSingle(w.left)));
 
     const CutValues cut = cutQuoted(line, c2 + 2, FieldQuotedCount, FieldFirstQuoted);
     auto v = [&](int number) -> const std::optional<QString> & {
@@ -297,6 +316,11 @@ void LayoutLineReader::readField(const QString &line)
     text(5, w.text, QString());
     text(6, f.FontName, QStringLiteral("Times New Roman"));
     number(7, doubleFrom, f.FontSize, 10.0);
+    if (!(f.FontSize > 0 && f.FontSize <= LargestFontSize)) {
+        f.FontSize = f.FontSize > LargestFontSize ? LargestFontSize : SmallestFontSize;
+        fault(7, QStringLiteral("is no font size a printer prints and was set to %1")
+                     .arg(trimmedNumber(f.FontSize)));
+    }
     flag(8, f.FontItalic);
     flag(9, f.FontUnderline);
     flag(10, f.FontBold);

@@ -84,12 +84,19 @@ QString withoutBlanks(const QString &text)
     return rt::Trim(text);
 }
 
+QString lineBreaksAsBlanks(QString text)
+{
+    if (text.contains(u'\r') || text.contains(u'\n'))
+        text.replace(u'\r', u' ').replace(u'\n', u' ');
+    return text;
+}
+
 QString quotedValues(const QStringList &values, int firstNumber)
 {
     QString line;
     QStringList marks;
     for (qsizetype i = 0; i < values.size(); ++i) {
-        QString value = values[i];
+        QString value = lineBreaksAsBlanks(values[i]);
         for (qsizetype p = 0; p < value.size(); ++p) {
             if (value[p] != Quote)
                 continue;

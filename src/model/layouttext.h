@@ -29,10 +29,14 @@ QString booleanWord(bool b); // "True" or "False"
 
 // Blanks (spaces only) removed at both ends.
 QString withoutBlanks(const QString &text);
+// Each carriage return and line feed replaced by a blank: inside a value
+// either would end its line there.
+QString lineBreaksAsBlanks(QString text);
 
 // The values, each between double quotes and separated by commas, followed by
 // the quote mark when a value held a double quote. firstNumber is the number
 // the first value has on its line, as the mark names values by that number.
+// Line breaks in a value are written as blanks (lineBreaksAsBlanks).
 QString quotedValues(const QStringList &values, int firstNumber);
 
 // The first occurrence of c at position start or later, 0 when there is none

@@ -1,5 +1,6 @@
 #include "model/queryfile.h"
 
+#include "model/filelines.h"
 #include "model/layouttext.h"
 #include "runtime/strings.h"
 #include "runtime/textfile.h"
@@ -12,15 +13,15 @@ namespace {
 constexpr int FirstQuoted = 2;
 constexpr int QuotedCount = 4;
 
-// What one load has read so far: a value that a damaged line does not give
-// keeps the previous line's.
-struct LoadState {
+// What one line gives: a value that a damaged line does not give stays empty,
+// and its code 0.
+struct LineValues {
     std::int16_t code = 0;
     QString values[QuotedCount]; // operator, value, join, text
 };
 
 // Reads one line that holds a comma at p; gives the first fault, if any.
-QString readLine(const QString &line, int p, LoadState &state)
+QString readLine(const QString &line, int p, LineValues &state)
 {
     QString fault;
     if (const auto code = integerFrom(line.left(p - 1)))
@@ -49,6 +50,25 @@ QString readLine(const QString &line, int p, LoadState &state)
     return fault;
 }
 
+QStringList appendLines(const QStringList &lines, collQuery &query, ReadPace &pace)
+{
+    QStringList problems;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        pace.passed(lines[i].size() + 1);
+        const int p = findFrom(lines[i], u',', 1);
+        if (p == 0)
+            continue;
+        LineValues state;
+        const QString fault = readLine(lines[i], p, state);
+        if (!fault.isEmpty())
+            problems << QStringLiteral("Line %1: %2.").arg(i + 1).arg(fault);
+        const QString key = spacedNumber(double(query.Count() + 1));
+        query.Add(key, state.code, state.values[0], state.values[1], state.values[2],
+                  state.values[3]);
+    }
+    return problems;
+}
+
 } // namespace
 
 QString queryFileName(const QString &chosen)
@@ -75,41 +95,31 @@ QStringList queryFileLines(const collQuery &query)
     return lines;
 }
 
-void writeQueryFile(const QString &path, const collQuery &query)
+rt::UnkeptTexts writeQueryFile(const QString &path, const collQuery &query)
 {
     const QStringList lines = queryFileLines(query);
     rt::TextFile file(path, rt::TextFile::Mode::Output);
     for (const QString &line : lines)
         file.PrintLine(line);
     file.Close();
+    rt::UnkeptTexts unkept;
+    for (const clssQuery &q : query)
+        for (const QString *text : {&q.Operator, &q.Value, &q.Join, &q.Text})
+            unkept.note(*text);
+    return unkept;
 }
 
 QStringList appendQueryFileLines(const QStringList &lines, collQuery &query)
 {
-    QStringList problems;
-    LoadState state;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const int p = findFrom(lines[i], u',', 1);
-        if (p == 0)
-            continue;
-        const QString fault = readLine(lines[i], p, state);
-        if (!fault.isEmpty())
-            problems << QStringLiteral("Line %1: %2.").arg(i + 1).arg(fault);
-        const QString key = spacedNumber(double(query.Count() + 1));
-        query.Add(key, state.code, state.values[0], state.values[1], state.values[2],
-                  state.values[3]);
-    }
-    return problems;
+    ReadPace pace{YieldToEvents()};
+    return appendLines(lines, query, pace);
 }
 
-QStringList readQueryFile(const QString &path, collQuery &query)
+QStringList readQueryFile(const QString &path, collQuery &query, const YieldToEvents &yield)
 {
-    QStringList lines;
-    rt::TextFile file(path, rt::TextFile::Mode::Input);
-    while (!file.Eof())
-        lines << file.LineInput();
-    file.Close();
-    return appendQueryFileLines(lines, query);
+    ReadPace pace(yield);
+    const QStringList lines = readFileLines(path, pace);
+    return appendLines(lines, query, pace);
 }
 
 } // namespace model

@@ -3,6 +3,8 @@
 // line per query line: the code, then operator, value, join and text, each in
 // double quotes. No header and no trailer; an empty query is an empty file.
 #include "model/collquery.h"
+#include "model/filelines.h"
+#include "runtime/unkepttexts.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,16 +24,19 @@ QString queryFileLine(const clssQuery &line); // without its line end
 QStringList queryFileLines(const collQuery &query);
 
 // Writes every line, replacing a file of that name; the old file stays as it
-// was when the runtime's file error (76, 70, ...) is raised.
-void writeQueryFile(const QString &path, const collQuery &query);
+// was when the runtime's file error (76, 70, ...) is raised. Answers the
+// values that the file's code page could not hold whole, which are written
+// with "?" in their place.
+rt::UnkeptTexts writeQueryFile(const QString &path, const collQuery &query);
 
 // Appends one query line per text line that holds a comma, after the lines
 // already there; the n-th line of the query gets the Key " n". A value whose
-// closing quote is missing keeps what the line before gave it (empty on the
-// first line), as does a code out of range. Gives one message per such line.
+// closing quote is missing is empty, and a code out of range is 0: nothing of
+// a line comes from the lines before it. Gives one message per such line.
 QStringList appendQueryFileLines(const QStringList &lines, collQuery &query);
 // The same from the file at path, read whole before anything is appended:
 // the runtime's file error (53 file not found, ...) leaves the query as it was.
-QStringList readQueryFile(const QString &path, collQuery &query);
+// The yield is called now and then while a long file is read.
+QStringList readQueryFile(const QString &path, collQuery &query, const YieldToEvents &yield = {});
 
 } // namespace model

@@ -47,6 +47,14 @@ unsigned char cp1252OfChar(QChar c)
     return bytesOfHighChars().value(u, '?');
 }
 
+bool fitsCp1252(QStringView text)
+{
+    for (QChar c : text)
+        if (c.unicode() >= 0x80 && cp1252OfChar(c) == '?')
+            return false;
+    return true;
+}
+
 namespace {
 
 // Four characters below 0x80 at once, the most of any text: false, and

@@ -22,4 +22,8 @@ QChar charOfCp1252(unsigned char byte);
 // The byte of a character, or '?' when the code page has none.
 unsigned char cp1252OfChar(QChar c);
 
+// Whether the code page holds every character of the text, so that it is
+// written whole.
+bool fitsCp1252(QStringView text);
+
 } // namespace rt

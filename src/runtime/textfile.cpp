@@ -44,12 +44,11 @@ namespace {
 }
 
 // A file that opened for writing and then refuses bytes has run out of room:
-// a full disk, a quota or a file size limit, all "Disk full" to the user.
-[[noreturn]] void raiseWriteError(QFileDevice::FileError error)
+// a full disk, a quota or a file size limit, all "Disk full" to the user. A
+// write that stops at the limit comes back short with no error of its own.
+int writeErrorNumber(QFileDevice::FileError error)
 {
-    if (error == QFileDevice::PermissionsError)
-        raise(ErrPermissionDenied);
-    raise(ErrDiskFull);
+    return error == QFileDevice::PermissionsError ? ErrPermissionDenied : ErrDiskFull;
 }
 
 std::unique_ptr<QFileDevice> openInput(const QString &path)
@@ -119,14 +118,25 @@ QFileDevice &TextFile::device(Mode wanted)
     const bool writing = wanted != Mode::Input;
     if (writing != (m_mode != Mode::Input))
         raiseBadFileMode();
+    if (writing && m_writeError != 0)
+        raise(m_writeError);
     return *m_file;
+}
+
+// Whatever comes after a failed write would land after a gap in the file, so
+// the file takes nothing more and its Close keeps the old file.
+void TextFile::failed(int error)
+{
+    m_writeError = error;
+    m_pending.clear();
+    raise(error);
 }
 
 void TextFile::write(const QByteArray &bytes)
 {
     QFileDevice &file = device(Mode::Output);
     if (file.write(bytes) != bytes.size())
-        raiseWriteError(file.error());
+        failed(writeErrorNumber(file.error()));
 }
 
 void TextFile::Print(const QString &text)
@@ -157,12 +167,7 @@ void TextFile::writePending()
 {
     if (m_pending.isEmpty())
         return;
-    try {
-        write(m_pending);
-    } catch (...) {
-        m_pending.clear();
-        throw;
-    }
+    write(m_pending);
     m_pending.resize(0); // keeps its storage
 }
 
@@ -198,6 +203,10 @@ void TextFile::Close()
 {
     if (!m_file)
         return;
+    if (m_writeError != 0) {
+        m_file.reset(); // an Output file drops its text, keeping the old one
+        raise(m_writeError);
+    }
     try {
         writePending();
     } catch (...) {
@@ -211,14 +220,14 @@ void TextFile::Close()
         if (!save->flush()) {
             const QFileDevice::FileError error = save->error();
             save->cancelWriting(); // the old file stays
-            raiseWriteError(error);
+            raise(writeErrorNumber(error));
         }
         if (!save->commit())
             raiseDeviceError(*save);
         return;
     }
     if (m_mode == Mode::Append && !file->flush())
-        raiseWriteError(file->error());
+        raise(writeErrorNumber(file->error()));
     file->close();
 }
 

@@ -12,7 +12,8 @@
 // Output never touches the old file while writing: the text goes to a file
 // beside it that replaces the old one on Close. A TextFile for Output that is
 // destroyed without Close (an error while writing) leaves the old file as it
-// was. Append writes in place and creates the file when it is missing.
+// was, and so does one closed after a write failed. Append writes in place
+// and creates the file when it is missing.
 #include <QByteArray>
 #include <QString>
 #include <memory>
@@ -33,7 +34,8 @@ public:
     TextFile &operator=(const TextFile &) = delete;
 
     // Output and Append; error 54 in Input mode, 61 when the file cannot grow
-    // (a full disk, a quota or a file size limit).
+    // (a full disk, a quota or a file size limit). Once a write has failed,
+    // every later Print and the Close raise that error again.
     void Print(const QString &text);
     void PrintLine(const QString &text = QString()); // text, then CR LF
 
@@ -44,8 +46,8 @@ public:
     bool Eof() const;
 
     // Completes the file: for Output this is when the new file replaces the
-    // old one, so a failure here (disk full, no right to the folder) raises
-    // and leaves the old file unchanged. A second Close does nothing; any
+    // old one, so a failure here or in an earlier write (disk full, no right
+    // to the folder) raises and leaves the old file unchanged. A second Close does nothing; any
     // other use after Close raises 52.
     void Close();
 
@@ -58,11 +60,13 @@ private:
     void write(const QByteArray &bytes);
     void writeWhenFull();
     void writePending();
+    void failed(int error);
 
     QString m_path;
     Mode m_mode;
     std::unique_ptr<QFileDevice> m_file;
     QByteArray m_pending; // printed, not yet handed to the file
+    int m_writeError = 0; // of the write that failed; the file takes nothing more
 };
 
 } // namespace rt

@@ -2,8 +2,10 @@
 
 #include "core/formplacement.h"
 #include "db/database.h"
+#include "gui/busywindow.h"
 #include "gui/messages.h"
 #include "model/globals.h"
+#include "model/problemlist.h"
 #include "model/queryfile.h"
 #include "runtime/error.h"
 #include "runtime/strings.h"
@@ -128,6 +130,9 @@ void frmReportQuery::buildControls()
     Formulas->setObjectName(QStringLiteral("Formulas"));
     Formulas->setSelectionMode(QAbstractItemView::SingleSelection);
     Formulas->setSortingEnabled(false);
+    // Laid out a part at a time between events, so that a list of a hundred
+    // thousand lines shows without holding up the window.
+    Formulas->setLayoutMode(QListView::Batched);
     Formulas->setGeometry(twips(4920, 480, 4455, 3765));
 
     // 1500 wide and 1620 apart instead of 1180 and 1320: "Load from File".
@@ -192,6 +197,14 @@ void frmReportQuery::setValueLimit(int limit)
         Value->setMaxLength(room);
 }
 
+void frmReportQuery::showValue(const QString &value, int limit)
+{
+    // The limit is for typing: a longer value already stored shows whole.
+    Value->setMaxLength(32767);
+    Value->setText(value);
+    setValueLimit(limit);
+}
+
 void frmReportQuery::Form_Load()
 {
     setWindowTitle(QStringLiteral("BUILD QUERY"));
@@ -240,10 +253,17 @@ bool frmReportQuery::Form_Activate()
     return true;
 }
 
-void frmReportQuery::fillFormulas(bool trimmed)
+void frmReportQuery::fillFormulas(bool trimmed, const model::YieldToEvents &yield)
 {
+    // A list of a hundred thousand lines takes a while to fill.
+    constexpr qsizetype part = 4096;
     Formulas->clear();
-    Formulas->addItems(queryDisplayLines(editQuery(), trimmed));
+    const QStringList lines = queryDisplayLines(editQuery(), trimmed);
+    for (qsizetype from = 0; from < lines.size(); from += part) {
+        if (from > 0 && yield)
+            yield();
+        Formulas->addItems(lines.mid(from, part));
+    }
     Formulas->clearSelection();
     Formulas->setCurrentRow(-1);
 }
@@ -334,9 +354,8 @@ void frmReportQuery::EdtCmd_Click()
     const QueryEntryView view = entryViewOf(line);
     QueryFieldCode = line.Code;
     Field->setText(view.field);
-    setValueLimit(QueryValueLength);
+    showValue(view.value, QueryValueLength);
     Operation->setCurrentIndex(view.operationIndex);
-    Value->setText(view.value);
     Join->setCurrentIndex(view.joinIndex);
 }
 
@@ -409,11 +428,15 @@ void frmReportQuery::SFileCmd_Click()
         gui::MsgBox(QString::fromLatin1(model::QueryFileEndingMessage));
         return;
     }
+    rt::UnkeptTexts unkept;
     try {
-        model::writeQueryFile(path, editQuery());
+        unkept = model::writeQueryFile(path, editQuery());
     } catch (const rt::RuntimeError &error) {
         showError(QStringLiteral("The query could not be saved to %1.").arg(path), error);
+        return;
     }
+    if (!unkept.isEmpty())
+        gui::MsgBox(rt::unkeptTextsMessage(path, unkept), gui::vbExclamation);
 }
 
 void frmReportQuery::LFileCmd_Click()
@@ -435,19 +458,29 @@ void frmReportQuery::LFileCmd_Click()
     }
     QStringList problems;
     try {
-        problems = model::readQueryFile(path, editQuery());
+        problems = loadQueryFile(path);
     } catch (const rt::RuntimeError &error) {
         showError(QStringLiteral("The query file %1 could not be read.").arg(path), error);
         return;
     }
-    Formulas->hide();
-    fillFormulas(true);
-    Formulas->show();
     if (!problems.isEmpty())
         gui::MsgBox(QStringLiteral("Some lines of %1 are damaged; they were loaded as well as "
                                    "they could be read:\n\n%2")
-                        .arg(path, problems.join(u'\n')),
+                        .arg(path, model::listedProblems(problems)),
                     gui::vbExclamation);
+}
+
+// Appends the file's lines and lists the whole query again. The dialog
+// answers while a large file is read and listed, but takes no command.
+QStringList frmReportQuery::loadQueryFile(const QString &path)
+{
+    gui::BusyWindow busy(*this);
+    const model::YieldToEvents yield = [&] { busy.yieldToEvents(); };
+    const QStringList problems = model::readQueryFile(path, editQuery(), yield);
+    Formulas->hide();
+    fillFormulas(true, yield);
+    Formulas->show();
+    return problems;
 }
 
 bool frmReportQuery::eventFilter(QObject *watched, QEvent *event)

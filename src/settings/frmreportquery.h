@@ -6,6 +6,7 @@
 // collection that becomes the layout's CurrentQuery only on "&Save".
 #include "gui/commondialog.h"
 #include "model/collquery.h"
+#include "model/filelines.h"
 #include "model/layout.h"
 #include "settings/querylines.h"
 
@@ -96,10 +97,14 @@ private:
     void connectEvents();
     void setKeyboardOrder();
     void fillTree();
-    void fillFormulas(bool trimmed = false);
+    // A yield, when given, lets the events through between parts of a long list.
+    void fillFormulas(bool trimmed = false, const model::YieldToEvents &yield = {});
+    QStringList loadQueryFile(const QString &path);
     int selectedEntry() const; // -1 when none
     void moveLine(QueryMove move);
     QueryEntry entry() const;
+    // Puts a value into the box whole, then limits what more may be typed.
+    void showValue(const QString &value, int limit);
     bool valueFitsField(const QueryEntry &entry) const;
 
     model::collQuery &editQuery() { return m_movedQuery ? *m_movedQuery : m_layout.CurrentQuery; }

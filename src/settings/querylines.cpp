@@ -52,6 +52,9 @@ std::optional<QString> queryEntryRefusal(const QueryEntry &entry)
 {
     if (rt::Trim(entry.field).isEmpty())
         return QString::fromLatin1(QueryNoFieldMessage);
+    // No catalogue field has a code below 1: a run could not use the line.
+    if (entry.code < 1)
+        return QString::fromLatin1(QueryFieldNotPickedMessage);
     if (rt::Trim(entry.operation).isEmpty())
         return QString::fromLatin1(QueryNoOperationMessage);
     if (rt::Trim(entry.join).isEmpty())
@@ -104,7 +107,7 @@ QueryEntryView entryViewOf(const model::clssQuery &line)
     view.operationIndex = known < 0 ? int(queryOperators().size()) - 1 : int(known);
     view.joinIndex = line.Join == QLatin1String("AND") ? 0 : 1;
     view.field = line.Text;
-    view.value = line.Value.left(QueryValueLength);
+    view.value = line.Value;
     return view;
 }
 

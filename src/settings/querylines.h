@@ -14,6 +14,9 @@ namespace settings {
 
 inline constexpr char QueryNoFieldMessage[] =
     "You cannot save a query line without selecting the 'Field' for the Query.";
+inline constexpr char QueryFieldNotPickedMessage[] =
+    "You cannot save a query line for a field that was not picked from the list.  Pick the "
+    "'Field' for the Query from the list of fields.";
 inline constexpr char QueryNoOperationMessage[] =
     "You cannot save a query line without an operation";
 inline constexpr char QueryNoJoinMessage[] =
@@ -44,8 +47,8 @@ struct QueryEntry {
     QString join; // empty while no joiner is chosen
 };
 
-// The first missing part's message; none when the line may be stored. The
-// value is never required.
+// The first missing part's message, a field never picked from the tree
+// among them; none when the line may be stored. The value is never required.
 std::optional<QString> queryEntryRefusal(const QueryEntry &entry);
 
 // The display line "Add>>" shows: only the operator is trimmed.
@@ -64,7 +67,7 @@ std::shared_ptr<model::collQuery> movedQuery(const model::collQuery &query, std:
 
 // How "<<Edit" shows a stored line: list indexes of the operator ("LIKE"
 // for any text it does not know) and of the joiner ("OR" unless exactly
-// "AND"), the value cut to the box's width.
+// "AND"), and the whole value, however long.
 struct QueryEntryView {
     int operationIndex = 0;
     int joinIndex = 0;

@@ -5,6 +5,7 @@
 #include "setup/wizardmodel.h"
 
 #include <QDialog>
+#include <QRect>
 
 class QComboBox;
 class QLabel;
@@ -48,7 +49,21 @@ protected:
 
 private:
     void buildControls();
+    void nameControls();
     void applyLayout(int layout);
+    struct CaptionPlace {
+        QRect rect;
+        int shift = 0; // how far the rows below the question move down
+    };
+    // Gives the question and the answer row's caption the room their texts
+    // take in this platform's fonts; what does not fit moves the rows below
+    // the question down.
+    void placeRows();
+    QRect captionBesideRow() const; // null when the caption does not fit there
+    CaptionPlace captionAboveRow(int left, int width, int lowestTop) const;
+    int questionShift(int rowsTop) const;
+    void moveRows(int shift);
+    void fitFormulaList();
     void fillList(QComboBox *list, const QStringList &entries, const QString &chosen);
     void takeControlTexts();
 

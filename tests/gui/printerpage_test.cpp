@@ -169,6 +169,10 @@ TEST_F(PrinterPageTest, MeasuresGrowWithTextAndSize)
     EXPECT_EQ(face, QFontInfo(page.font()).family());
     EXPECT_DOUBLE_EQ(upper, page.TextWidth(QStringLiteral("Marlowick")));
     EXPECT_EQ(page.FontCount(), gui::printerFontCount());
+    // Widths are the face's design widths, with its kerning: 8958 units of
+    // 2048 an em for " TAPE-5M".
+    page.setFontSize(8);
+    EXPECT_NEAR(page.TextWidth(QStringLiteral(" TAPE-5M")), 8958 * 160.0 / 2048, 0.5);
     // Measuring draws nothing.
     EXPECT_FALSE(page.documentOpen());
 }

@@ -3,11 +3,13 @@
 
 #include "support/tempfolder.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QTextTable>
 #include <gtest/gtest.h>
 #include <random>
@@ -105,6 +107,17 @@ TEST(RichTextReader, GroupedReportGivesOneLinePerRecordWithTabsBetweenFields)
                                         "Rake \t\t\tGA-300 \t8.75\n");
 }
 
+// The size a text is set in: type of whole pixels, its advances scaled to the
+// exact size, at 15 twips a pixel.
+double pointsOf(const QTextCharFormat &format)
+{
+    const double scale = format.fontLetterSpacingType() == QFont::PercentageSpacing &&
+                                 format.hasProperty(QTextFormat::FontLetterSpacing)
+                             ? format.fontLetterSpacing() / 100
+                             : 1.0;
+    return format.intProperty(QTextFormat::FontPixelSize) * scale * 15 / 20;
+}
+
 TEST(RichTextReader, FieldFormatsAreReadBackAndEndWithTheirGroup)
 {
     QTextDocument doc;
@@ -113,13 +126,13 @@ TEST(RichTextReader, FieldFormatsAreReadBackAndEndWithTheirGroup)
     const QTextCharFormat heading = formatAt(doc, "Stock Report");
     EXPECT_EQ(heading.fontWeight(), QFont::Bold);
     EXPECT_EQ(heading.fontFamilies().toStringList(), QStringList{"Times New Roman"});
-    EXPECT_DOUBLE_EQ(heading.fontPointSize(), 14);
+    EXPECT_NEAR(pointsOf(heading), 14, 1e-3);
 
     const QTextCharFormat page = formatAt(doc, "Page 1");
     EXPECT_TRUE(page.fontItalic());
     EXPECT_NE(page.fontWeight(), QFont::Bold);
     EXPECT_EQ(page.fontFamilies().toStringList(), QStringList{"Arial"});
-    EXPECT_DOUBLE_EQ(page.fontPointSize(), 10);
+    EXPECT_NEAR(pointsOf(page), 10, 1e-3);
 
     const QTextCharFormat group = formatAt(doc, "Hand Tools");
     EXPECT_TRUE(group.fontUnderline());
@@ -135,6 +148,39 @@ TEST(RichTextReader, FieldFormatsAreReadBackAndEndWithTheirGroup)
     // The \deftab inside the information group is not the document's: the
     // fields were placed on half-inch stops, 48 pixels at 15 twips a pixel.
     EXPECT_DOUBLE_EQ(doc.defaultTextOption().tabStopDistance(), 48);
+}
+
+// The writer counted each field's tabs from its text's width on paper, the
+// face's design widths (gui/textwidths.h), as a word processor lays it out.
+// The preview lays the text out in the same widths, whatever whole pixels the
+// screen's type comes in: "CU-8WAY" in 8-point Times is 705 twips, short of
+// the stop at 720 (11-pixel screen type makes it 727), and "BOLT-M" in
+// 10-point 730, past it (13-pixel type makes it 712).
+TEST(RichTextReader, TextsKeepTheirWidthsOnPaperSoTabsLandAsThere)
+{
+    struct Case {
+        QByteArray text;
+        int halfPoints;
+        double twips; // on paper
+        double next;  // where the tab after it lands
+    };
+    const std::vector<Case> cases = {
+        {"CU-8WAY", 16, 705.2, 720},
+        {"BOLT-M", 20, 729.9, 1440},
+        {"Hex bolt M6 x 25mm zinc", 16, 1693.1, 2160},
+        {"Hex bolt M6 x 25mm zinc", 21, 2222.3, 2880},
+    };
+    for (const Case &c : cases) {
+        QTextDocument doc;
+        ASSERT_TRUE(gui::readRichText(
+            document("{\\f2\\fs" + QByteArray::number(c.halfPoints) + " " + c.text + "\\tab X}"),
+            doc));
+        const QTextBlock block = doc.find(QString::fromLatin1(c.text)).block();
+        doc.documentLayout()->blockBoundingRect(block);
+        const QTextLine line = block.layout()->lineAt(0);
+        EXPECT_NEAR(line.cursorToX(int(c.text.size())) * 15, c.twips, 3) << c.text.toStdString();
+        EXPECT_NEAR(line.cursorToX(int(c.text.size()) + 1) * 15, c.next, 1) << c.text.toStdString();
+    }
 }
 
 TEST(RichTextReader, ParagraphWordsHoldUntilTheNextPard)
@@ -235,6 +281,38 @@ TEST(RichTextReader, LabelSheetsBecomeOneTablePerSheet)
     for (int i = 0; i < Names.size(); ++i)
         expected << QString::fromLatin1(Names[i] + ' ') << QStringLiteral("%1 Oak Lane").arg(i + 1);
     EXPECT_EQ(lines, expected);
+}
+
+// A row of labels is as tall as its \\trrh says (negative: exactly, positive:
+// at least), not as its lines: the labels stand an inch apart, as on the
+// sheet and on paper. A row whose lines need more room takes it.
+TEST(RichTextReader, LabelRowsAreAsTallAsTheSheetSays)
+{
+    const auto rowTops = [](const QByteArray &rtf) {
+        QTextDocument doc;
+        EXPECT_TRUE(gui::readRichText(rtf, doc));
+        const std::vector<QTextTable *> tables = tablesOf(doc);
+        std::vector<double> tops;
+        for (QTextTable *table : tables)
+            for (int row = 0; row < table->rows(); ++row)
+                tops.push_back(
+                    doc.documentLayout()
+                        ->blockBoundingRect(table->cellAt(row, 0).firstCursorPosition().block())
+                        .top() *
+                    15);
+        return tops;
+    };
+    const std::vector<double> sheet = rowTops(labelSheets());
+    ASSERT_EQ(sheet.size(), 3u);
+    EXPECT_NEAR(sheet[1] - sheet[0], 1440, 1);
+
+    // At least 240 twips, for two lines of 10 points that need more.
+    QByteArray low = labelSheets();
+    low.replace("\\trrh-1440", "\\trrh240");
+    const std::vector<double> lowTops = rowTops(low);
+    ASSERT_EQ(lowTops.size(), 3u);
+    EXPECT_GT(lowTops[1] - lowTops[0], 400);
+    EXPECT_LT(lowTops[1] - lowTops[0], 600);
 }
 
 TEST(RichTextReader, PageBreakStartsTheNextPageWithTheLineAfterIt)

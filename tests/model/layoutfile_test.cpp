@@ -63,7 +63,7 @@ struct SampleLayout {
         a.ThisValue = "x";
         fields.Add(a);
 
-        model::clssFields b = field(-1, 0.5f, 1e20f, 0, "Say \"hi\", then");
+        model::clssFields b = field(-1, 0.5f, 1e-5f, 0, "Say \"hi\", then");
         b.FontName = "Courier New";
         b.FontForeColor = 4;
         b.FontBackColor = -1;
@@ -106,7 +106,7 @@ const QByteArray LayoutBytes =
     "^1.005.012\r\n"
     "#12, 3, 10, 20,\" Qty \",\"Arial\",\"8.5\",\"True\",\"False\",\"True\",\"0\",\" 15\",\"R\","
     "\"True\",\"False\",\"False\",\"False\",\"False\",\"True\",\"#,##0.00\",\"False\",\"True\"\r\n"
-    "#-1, .5, 1E+20, 0,\"Say 'hi', then\",\"Courier New\",\"10\",\"False\",\"False\",\"False\","
+    "#-1, .5, 1E-05, 0,\"Say 'hi', then\",\"Courier New\",\"10\",\"False\",\"False\",\"False\","
     "\"4\",\"-1\",\"L\",\"False\",\"False\",\"False\",\"False\",\"False\",\"False\",\"\","
     "\"False\",\"False\"~5:5,5:8\r\n"
     "#0, 2.718282,-.25, 7,\"Caf\xE9\",\"Times New Roman\",\"12.25\",\"False\",\"False\","
@@ -210,6 +210,70 @@ TEST_F(LayoutFileTest, ReadsBackWhatWasWrittenAndWritesItAgainTheSame)
     EXPECT_EQ(readBytes("b.rep"), LayoutBytes);
 }
 
+// A line ends at a carriage return, and a line feed beside one ends it too:
+// inside a value either would cut its line in two. Each is written as a
+// blank, in every kind of line, and the file reads back whole.
+TEST_F(LayoutFileTest, LineBreaksInsideValuesAreWrittenAsBlanks)
+{
+    model::collFields fields;
+    model::clssFields f = field(3, 1, 2, 8, "Stock\r\nCode\r");
+    f.Mask = "\n#0";
+    f.FontName = "Arial\r\n"; // written without the blanks at its ends, as always
+    fields.Add(f);
+    model::collQuery query;
+    query.Add(" 1", 3, "=\r", "A\rB", "\nAND", "Stock\nCode");
+    model::ReportOptionsRecord options = cleared();
+    options.DatabasePath[1] = "/data/\r\nstock.mdb";
+    model::writeLayoutFile(path("breaks.rep"), fields, query, options, Version);
+
+    const QByteArray written = readBytes("breaks.rep");
+    EXPECT_EQ(written.count("\r\n"), 4) << written.toStdString(); // the four line ends only
+    EXPECT_EQ(written.count('\r'), 4);
+    EXPECT_EQ(written.count('\n'), 4);
+    EXPECT_TRUE(written.contains("#3, 1, 2, 8,\"Stock  Code \",\"Arial\","));
+    EXPECT_TRUE(written.contains("& 3,\"Stock Code\",\"A B\",\"= \",\" AND\"\r\n"));
+    EXPECT_TRUE(written.contains(",\"/data/  stock.mdb\","));
+
+    const LayoutContents c = model::readLayoutFile(path("breaks.rep"), cleared());
+    EXPECT_TRUE(c.problems.isEmpty()) << c.problems.join("\n").toStdString();
+    ASSERT_EQ(c.fields.size(), 1u);
+    EXPECT_EQ(c.fields[0].Text, QStringLiteral("Stock  Code "));
+    EXPECT_EQ(c.fields[0].Mask, QStringLiteral(" #0"));
+    EXPECT_EQ(c.fields[0].FontName, QStringLiteral("Arial"));
+    ASSERT_EQ(c.query.size(), 1u);
+    EXPECT_EQ(c.query[0], (model::clssQuery{" 1", 3, "= ", "A B", " AND", "Stock Code"}));
+    EXPECT_EQ(c.options.DatabasePath[1], QStringLiteral("/data/  stock.mdb"));
+    EXPECT_EQ(c.optionsByLine.size(), 1u);
+}
+
+// The file stays Windows-1252: a character it lacks is written as "?", and
+// the save answers which values lost characters, so that it can say so.
+TEST_F(LayoutFileTest, ValuesTheCodePageCannotHoldAreNamedAndWrittenAsToday)
+{
+    const QString lodz = QString::fromUtf8("\u0141\u00f3d\u017a");
+    model::collFields fields;
+    fields.Add(field(0, 1, 2, 8, QString::fromUtf8("Caf\u00e9 \u20ac")));
+    fields.Add(field(0, 2, 2, 8, lodz));
+    model::collQuery query;
+    query.Add(" 1", 4, "=", QString::fromUtf8("Gda\u0144sk"), "AND",
+              QString::fromUtf8("Miasto \u2116"));
+    model::ReportOptionsRecord options = cleared();
+    const rt::UnkeptTexts unkept =
+        model::writeLayoutFile(path("pl.rep"), fields, query, options, Version);
+    EXPECT_EQ(unkept.first(), lodz);
+    EXPECT_EQ(unkept.count(), 3);
+    const QByteArray written = readBytes("pl.rep");
+    EXPECT_TRUE(written.contains("\"Caf\xE9 \x80\""));
+    EXPECT_TRUE(written.contains("\"?\xF3"
+                                 "d?\""));
+    EXPECT_TRUE(written.contains("& 4,\"Miasto ?\",\"Gda?sk\","));
+
+    fields.Item(2).Text = "Lodz";
+    query.Item(1).Value = "Gdansk";
+    query.Item(1).Text = "Miasto";
+    EXPECT_TRUE(model::writeLayoutFile(path("pl.rep"), fields, query, options, Version).isEmpty());
+}
+
 TEST_F(LayoutFileTest, SavingReplacesAnExistingFile)
 {
     writeBytes("a.rep", "old layout\r\n");
@@ -262,6 +326,52 @@ TEST_F(LayoutFileTest, AVersionLineAloneGivesAnEmptyLayoutWithClearedOptions)
     EXPECT_TRUE(c.optionsByLine.empty());
     EXPECT_EQ(c.orientationButton, 0);
     EXPECT_TRUE(c.problems.isEmpty());
+}
+
+// A text file of another program under a layout's name holds none of the
+// kinds of line a layout is made of.
+TEST_F(LayoutFileTest, AFileWithoutVersionOrLayoutLinesIsNoLayout)
+{
+    const QString field = QStringLiteral("#1, 0, 0, 1,\"F\"");
+    const struct {
+        const char *what;
+        QStringList lines;
+        bool isLayout;
+    } cases[] = {
+        {"two lines of text", {"Shopping list", "milk, eggs"}, false},
+        {"nothing", {}, false},
+        {"empty lines and marks", {"", "~ a note", " ^1.000.000"}, false},
+        {"a version line alone", {"^1.000.000"}, true},
+        {"a field line after text", {"notes", field}, true},
+        {"a query line", {"& 7,\"Name\",\"A\",\"=\",\"AND\""}, true},
+        {"an options line", {"*0,0,0"}, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(read(c.lines).isLayout, c.isLayout);
+    }
+    writeBytes("notes.REP", "Shopping list\r\nmilk, eggs\r\n");
+    writeBytes("empty.REP", "");
+    for (const char *name : {"notes.REP", "empty.REP"}) {
+        const LayoutContents c = model::readLayoutFile(path(name), cleared());
+        EXPECT_FALSE(c.isLayout) << name;
+        EXPECT_TRUE(c.fields.empty() && c.query.empty() && c.optionsByLine.empty()) << name;
+    }
+}
+
+// The window that reads a long file goes on answering: the reader lets its
+// events through after every so many characters, however the lines fall.
+TEST_F(LayoutFileTest, ALongFileLetsTheWindowAnswerWhileItIsRead)
+{
+    const QByteArray field = "#7, 2, 3, 10,\"" + QByteArray(400, 'x') + "\"\r\n";
+    const int lines = 3 * model::ReadPace::Characters / field.size();
+    writeBytes("long.rep", "^1.000.000\r\n" + field.repeated(lines));
+    int yields = 0;
+    const LayoutContents c = model::readLayoutFile(path("long.rep"), cleared(), [&] { ++yields; });
+    EXPECT_EQ(c.fields.size(), std::size_t(lines));
+    // Once on the way through the file and once on the way through its lines.
+    EXPECT_GE(yields, 4);
+    EXPECT_EQ(model::readLayoutFile(path("long.rep"), cleared()).fields.size(), std::size_t(lines));
 }
 
 TEST_F(LayoutFileTest, LinesOfNoKindAreSkipped)
@@ -453,17 +563,36 @@ TEST_F(LayoutFileTest, DamagedLinesAreReadAsFarAsTheyGoAndNamed)
              EXPECT_EQ(c.fields[1].FontBackColor, 8);
          },
          {"Line 2: value 1 is out of range."}},
-        {"text that is not a number reads as 0",
+        {"text that is not a number reads as 0, which is no font size",
          {"#x, y, z, w,\"T\",\"A\",\"big\",\"True\",\"False\",\"False\",\"red\",\"white\",\"L\","
           "\"False\",\"False\",\"False\",\"False\",\"False\",\"False\",\"\",\"False\",\"False\""},
          [](const LayoutContents &c) {
              const model::clssFields &f = c.fields.at(0);
              EXPECT_EQ(f.Code, 0);
              EXPECT_EQ(f.Top, 0);
-             EXPECT_EQ(f.FontSize, 0);
+             EXPECT_EQ(f.FontSize, 1);
              EXPECT_EQ(f.FontBackColor, 0);
          },
-         {}},
+         {"Line 1: value 7 is no font size a printer prints and was set to 1."}},
+        {"places beyond the largest page and sizes no font has are held at their limits",
+         {QString(full).replace(", 2, 3,", ", 1E+20, 3,"),
+          QString(full).replace(", 2, 3,", ", 2, -3E+9,"),
+          QString(full).replace("\"9\"", "\"1E+38\""), QString(full).replace("\"9\"", "\"-5\""),
+          QString(full).replace(", 2, 3,", ", 102, -204,").replace("\"9\"", "\"2160\"")},
+         [](const LayoutContents &c) {
+             ASSERT_EQ(c.fields.size(), 5u);
+             EXPECT_EQ(c.fields[0].Top, 102);
+             EXPECT_EQ(c.fields[1].Left, -204);
+             EXPECT_EQ(c.fields[2].FontSize, 2160);
+             EXPECT_EQ(c.fields[3].FontSize, 1);
+             EXPECT_EQ(c.fields[4].Top, 102);
+             EXPECT_EQ(c.fields[4].Left, -204);
+             EXPECT_EQ(c.fields[4].FontSize, 2160);
+         },
+         {"Line 1: value 2 lies beyond the largest page and was set to 102.",
+          "Line 2: value 3 lies beyond the largest page and was set to -204.",
+          "Line 3: value 7 is no font size a printer prints and was set to 2160.",
+          "Line 4: value 7 is no font size a printer prints and was set to 1."}},
         {"query line missing a closing quote keeps the value before",
          {"& 7,\"A\",\"1\",\"=\",\"AND\"", "& 8,\"B\",\"2"},
          [](const LayoutContents &c) {

@@ -26,6 +26,28 @@ TEST_F(QueryFileTest, WritesOperatorValueJoinTextAsStored)
                                   "0,\"=\",\"Caf\xE9\",\"and\",\"\"\r\n");
 }
 
+// A carriage return or a line feed inside a value would end its line there.
+TEST_F(QueryFileTest, LineBreaksInsideValuesAreWrittenAsBlanks)
+{
+    model::collQuery query;
+    query.Add(" 1", 4, "=", "Leeds\r\nWest", "AND\r", "\nCity");
+    model::writeQueryFile(path("B.QRY"), query);
+    EXPECT_EQ(readBytes("B.QRY"), "4,\"=\",\"Leeds  West\",\"AND \",\" City\"\r\n");
+}
+
+TEST_F(QueryFileTest, ValuesTheCodePageCannotHoldAreNamedAndWrittenAsToday)
+{
+    model::collQuery query;
+    query.Add(" 1", 4, "=", "Leeds", "AND", "City");
+    query.Add(" 2", 4, "=", QString::fromUtf8("\u0141\u00f3d\u017a"), "OR", "City");
+    const rt::UnkeptTexts unkept = model::writeQueryFile(path("PL.QRY"), query);
+    EXPECT_EQ(unkept.count(), 1);
+    EXPECT_EQ(unkept.first(), QString::fromUtf8("\u0141\u00f3d\u017a"));
+    EXPECT_EQ(readBytes("PL.QRY"), "4,\"=\",\"Leeds\",\"AND\",\"City\"\r\n"
+                                   "4,\"=\",\"?\xF3"
+                                   "d?\",\"OR\",\"City\"\r\n");
+}
+
 TEST_F(QueryFileTest, AnEmptyQueryIsAnEmptyFileThatAddsNothing)
 {
     model::collQuery query;
@@ -70,9 +92,9 @@ TEST_F(QueryFileTest, DoubleQuotesInValuesSurviveASaveAndALoad)
     EXPECT_EQ(query.Item(1), (model::clssQuery{" 1", 5, "=", "12\" pipe", "AND", "Size \"inch\""}));
 }
 
-// A damaged line is still read and gives a query line: what it lacks keeps
-// the previous line's value, and a message names the line.
-TEST_F(QueryFileTest, DamagedLinesKeepThePreviousValues)
+// A damaged line is still read and gives a query line: what it lacks is
+// empty, its code 0, whatever the lines before held; a message names the line.
+TEST_F(QueryFileTest, WhatADamagedLineLacksIsEmpty)
 {
     struct Case {
         const char *name;
@@ -85,23 +107,25 @@ TEST_F(QueryFileTest, DamagedLinesKeepThePreviousValues)
          {"", "no comma here", "  3,\"=\",\"v\",\"OR\",\"T\"", " "},
          {{" 1", 3, "=", "v", "OR", "T"}},
          {}},
-        {"a code out of range keeps the previous one, 0 at first",
+        {"a code out of range gives 0",
          {"99999,\"=\",\"a\",\"AND\",\"T\"", "4,\"=\",\"b\",\"AND\",\"T\"",
           "-40000,\"<\",\"c\",\"OR\",\"U\""},
          {{" 1", 0, "=", "a", "AND", "T"},
           {" 2", 4, "=", "b", "AND", "T"},
-          {" 3", 4, "<", "c", "OR", "U"}},
+          {" 3", 0, "<", "c", "OR", "U"}},
          {"Line 1: value 1 is out of range.", "Line 3: value 1 is out of range."}},
         {"no number before the comma gives 0",
          {"x,\"=\",\"a\",\"AND\",\"T\""},
          {{" 1", 0, "=", "a", "AND", "T"}},
          {}},
-        {"a missing closing quote keeps the previous value and restarts the search",
-         {"1,\"=\",\"a\",\"AND\",\"T\"", "2,\"<>\",\"b"},
+        {"a missing closing quote gives an empty value and restarts the search",
+         {"1,\"=\",\"a\",\"AND\",\"T\"", "2,\"<>\",\"b", "3,\"=\",\"c\",\"OR\",\"Na"},
          // After the value's missing quote the search starts at position 3,
          // where the operator's opening quote ends the join and the text at once.
-         {{" 1", 1, "=", "a", "AND", "T"}, {" 2", 2, "<>", "a", "", ""}},
-         {"Line 2: value 3 has no closing quote."}},
+         {{" 1", 1, "=", "a", "AND", "T"},
+          {" 2", 2, "<>", "", "", ""},
+          {" 3", 3, "=", "c", "OR", ""}},
+         {"Line 2: value 3 has no closing quote.", "Line 3: value 5 has no closing quote."}},
         {"a quote inside a value written by hand misplaces the later values",
          {"1,\"=\",\"12\" pipe\",\"AND\",\"T\""},
          {{" 1", 1, "=", "12", "ipe", "AND"}},
@@ -115,6 +139,18 @@ TEST_F(QueryFileTest, DamagedLinesKeepThePreviousValues)
         for (int i = 0; i < query.Count(); ++i)
             EXPECT_EQ(query.Item(i + 1), c.expected[i]) << i;
     }
+}
+
+TEST_F(QueryFileTest, ALongFileLetsTheWindowAnswerWhileItIsRead)
+{
+    const QByteArray line = "4,\"=\",\"" + QByteArray(400, 'x') + "\",\"AND\",\"City\"\r\n";
+    const int lines = 3 * model::ReadPace::Characters / line.size();
+    writeBytes("LONG.QRY", line.repeated(lines));
+    int yields = 0;
+    model::collQuery query;
+    EXPECT_TRUE(model::readQueryFile(path("LONG.QRY"), query, [&] { ++yields; }).isEmpty());
+    EXPECT_EQ(query.Count(), lines);
+    EXPECT_GE(yields, 4);
 }
 
 TEST_F(QueryFileTest, AFileThatCannotBeReadLeavesTheQueryAlone)

@@ -2,8 +2,8 @@
 // A run host without any window: a fixed page width, a save dialog that
 // answers with a chosen path (or cancels), messages and progress kept for
 // the test to read, and a cancel pressed at a chosen yield.
-#include "report/run/reportengine.h"
 #include "report/host/runhost.h"
+#include "report/run/reportengine.h"
 
 #include <QString>
 #include <QStringList>

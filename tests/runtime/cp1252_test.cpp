@@ -50,4 +50,27 @@ TEST(Cp1252, CharactersOutsideBecomeOneQuestionMarkEach)
     EXPECT_EQ(rt::toCp1252(QString()), QByteArray());
 }
 
+// Exactly the texts that write without a "?" in place of a character.
+TEST(Cp1252, FitsWhenEveryCharacterHasItsByte)
+{
+    const struct {
+        const char *text;
+        bool fits;
+    } cases[] = {
+        {"", true},
+        {"Stock Code", true},
+        {"Caf\u00e9 \u20ac5 \u017d? \u2122", true},
+        {"\x01\x7f", true},
+        {"\u0141\u00f3d\u017a", false}, // Polish: L with stroke, z with acute
+        {"\u0080", false},              // a control character the code page puts elsewhere
+        {"\U0001F600", false},          // beyond the Basic Multilingual Plane
+    };
+    for (const auto &c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(rt::fitsCp1252(text), c.fits) << c.text;
+        EXPECT_EQ(rt::fitsCp1252(text), rt::fromCp1252(rt::toCp1252(text)) == text) << c.text;
+    }
+    EXPECT_TRUE(rt::fitsCp1252(QString(QChar(0x8D))));
+}
+
 } // namespace

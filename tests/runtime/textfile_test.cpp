@@ -9,8 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "support/error_number.h"
-#include <csignal>
-#include <sys/resource.h>
+#include "support/filesizelimit.h"
 #include <unistd.h>
 
 namespace {
@@ -149,27 +148,7 @@ TEST_F(TextFileTest, ACloseThatCannotCompleteRaisesAndIsNoSuccess)
     EXPECT_FALSE(rt::FileExists(sub + "/out.txt"));
 }
 
-// A full disk for this process: files may not grow past `bytes`, and a write
-// beyond that fails (EFBIG) instead of killing the process.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{bytes, m_old.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-};
+using testsupport::FileSizeLimit;
 
 // Small files sit in the write buffer until Close, and large ones fail while
 // printing: either way the save is no success and the old file stays whole.
@@ -191,6 +170,37 @@ TEST_F(TextFileTest, AFullDiskRaises61AndKeepsTheOldFile)
         EXPECT_EQ(error, rt::ErrDiskFull);
         EXPECT_EQ(readBytes("layout.rep"), "old\r\n");
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"layout.rep"});
+    }
+}
+
+// The writer that catches the error of a failed write and still closes its
+// file, as a report run does, must not put the cut-off text in place of the
+// old file, whether it closes at once or writes a last piece first. The limit
+// trips inside the first block handed to the file, and inside a later one
+// after whole blocks went through.
+TEST_F(TextFileTest, AWriteThatFailedLeavesTheOldFileWhateverFollows)
+{
+    for (const rlim_t limit : {1000, 150000}) {
+        for (const bool lastPiece : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << limit << (lastPiece ? " with" : " without") << " a last piece");
+            writeBytes("report.txt", "old report\r\n");
+            {
+                const FileSizeLimit full(limit);
+                TextFile f(path("report.txt"), Mode::Output);
+                int printError = 0;
+                for (int i = 0; i < 20000 && printError == 0; ++i)
+                    printError =
+                        errorOf([&] { f.PrintLine("a line of a report that does not fit"); });
+                EXPECT_EQ(printError, rt::ErrDiskFull);
+                if (lastPiece) {
+                    EXPECT_EQ(errorOf([&] { f.PrintLine("}"); }), rt::ErrDiskFull);
+                }
+                EXPECT_EQ(errorOf([&] { f.Close(); }), rt::ErrDiskFull);
+            }
+            EXPECT_EQ(readBytes("report.txt"), "old report\r\n");
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"report.txt"});
+        }
     }
 }
 
@@ -288,6 +298,71 @@ TEST(FileExists, CountsNormalFilesOnly)
     EXPECT_FALSE(rt::FileExists(dir.filePath("b.rep")));
     EXPECT_FALSE(rt::FileExists(QString()));
     EXPECT_THROW(rt::FileLen(dir.filePath("b.rep")), rt::RuntimeError);
+}
+
+TEST(SameFile, FollowsTheFileSystemNotTheSpelling)
+{
+    QTemporaryDir dir;
+    const QString a = dir.filePath("report.mdb");
+    QFile f(a);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("db");
+    f.close();
+    ASSERT_TRUE(QFile::copy(a, dir.filePath("copy.mdb")));
+    ASSERT_TRUE(QFile::link(a, dir.filePath("symlink.txt")));
+    ASSERT_EQ(::link(QFile::encodeName(a).constData(),
+                     QFile::encodeName(dir.filePath("hardlink.txt")).constData()),
+              0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
+    const std::pair<QString, bool> cases[] = {
+        {a, true},
+        {dir.path() + "/./sub/../report.mdb", true},
+        {dir.filePath("symlink.txt"), true},
+        {dir.filePath("hardlink.txt"), true},
+        {dir.filePath("copy.mdb"), false},
+        {dir.filePath("missing.mdb"), false},
+        {QString(), false},
+    };
+    for (const auto &[other, same] : cases)
+        EXPECT_EQ(rt::SameFile(other, a), same) << other.toStdString();
+    EXPECT_FALSE(rt::SameFile(dir.filePath("missing.mdb"), dir.filePath("missing.mdb")));
+}
+
+TEST(ReplaceFile, PutsTheWorkFileInPlaceInOneStep)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath("out.pdf");
+    for (const QByteArray &bytes : {QByteArray("old"), QByteArray("new")}) {
+        const QString work = rt::WorkFileBeside(target);
+        EXPECT_EQ(QFileInfo(work).absolutePath(), QFileInfo(target).absolutePath());
+        EXPECT_FALSE(QFileInfo::exists(work));
+        QFile f(work);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        EXPECT_TRUE(rt::ReplaceFile(work, target));
+        QFile result(target);
+        ASSERT_TRUE(result.open(QIODevice::ReadOnly));
+        EXPECT_EQ(result.readAll(), bytes);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"out.pdf"});
+    }
+    EXPECT_FALSE(rt::ReplaceFile(dir.filePath("missing"), target));
+
+    // Through a link in another folder, the file behind it is replaced.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("links"));
+    const QString link = dir.filePath("links/report.pdf");
+    ASSERT_TRUE(QFile::link(target, link));
+    const QString work = rt::WorkFileBeside(link);
+    EXPECT_EQ(QFileInfo(work).absolutePath(), QFileInfo(target).absolutePath());
+    QFile f(work);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("linked");
+    f.close();
+    EXPECT_TRUE(rt::ReplaceFile(work, link));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    QFile result(target);
+    ASSERT_TRUE(result.open(QIODevice::ReadOnly));
+    EXPECT_EQ(result.readAll(), "linked");
 }
 
 } // namespace

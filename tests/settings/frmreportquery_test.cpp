@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -129,9 +131,10 @@ TEST_F(ReportQueryDialog, ANumericFieldTakesOnlyANumber)
     EXPECT_EQ(layout.CurrentQuery.Count(), 1);
 }
 
-TEST_F(ReportQueryDialog, EditCutsTheValueAndNewKeepsTheCode)
+TEST_F(ReportQueryDialog, EditKeepsTheWholeValueAndNewKeepsTheCode)
 {
-    layout.CurrentQuery.Add(" 1", 4, " LIKE ", QString(40, u'x'), "and", "City");
+    const QString address = QStringLiteral("Northgate Fixings Ltd, Unit 4, Mill Lane.");
+    layout.CurrentQuery.Add(" 1", 4, " LIKE ", address, "and", "City");
     auto f = open();
     f->EdtCmd_Click();
     EXPECT_EQ(messages->texts(), std::vector<QString>{QueryEditNothingMessage});
@@ -139,14 +142,33 @@ TEST_F(ReportQueryDialog, EditCutsTheValueAndNewKeepsTheCode)
     f->EdtCmd_Click();
     EXPECT_EQ(f->Operation->currentText(), "LIKE");
     EXPECT_EQ(f->Join->currentText(), "OR");
-    EXPECT_EQ(f->Value->text(), QString(35, u'x'));
+    EXPECT_EQ(f->Value->text(), address);
     f->AddCmd_Click();
-    EXPECT_EQ(layout.CurrentQuery.Item(1).Value, QString(35, u'x'));
+    EXPECT_EQ(layout.CurrentQuery.Item(1).Value, address);
+    EXPECT_EQ(items(f->Formulas), QStringList{"City LIKE '" + address + "'"});
 
     f->ClrCmd_Click();
     f->Field->setText("Town");
     f->AddCmd_Click();
     EXPECT_EQ(layout.CurrentQuery.Item(2), (model::clssQuery{" 2", 4, "=", "", "AND", "Town"}));
+}
+
+TEST_F(ReportQueryDialog, AFieldTypedInAndNeverPickedIsRefused)
+{
+    auto f = open();
+    f->Field->setText("Account Number");
+    enter(*f, "1200-10");
+    f->AddCmd_Click();
+    EXPECT_EQ(messages->texts(), std::vector<QString>{QueryFieldNotPickedMessage});
+    EXPECT_EQ(layout.CurrentQuery.Count(), 0);
+    EXPECT_EQ(f->Formulas->count(), 0);
+    EXPECT_EQ(f->Field->text(), "Account Number"); // nothing typed is lost
+
+    // Picked from the tree, the same line is taken.
+    pick(*f, "C4");
+    f->AddCmd_Click();
+    EXPECT_EQ(items(f->Formulas), QStringList{"City = '1200-10'"});
+    EXPECT_EQ(layout.CurrentQuery.Item(1).Code, 4);
 }
 
 TEST_F(ReportQueryDialog, MovesReachCurrentQueryOnlyOnSave)
@@ -181,6 +203,58 @@ TEST_F(ReportQueryDialog, DeleteRemovesTheSelectedLine)
     f->DelCmd_Click();
     EXPECT_EQ(items(f->Formulas), QStringList{"City = 'B'"});
     EXPECT_EQ(layout.CurrentQuery.Count(), 1);
+}
+
+// A large damaged file: the dialog answers while it is read, and the message
+// names the first damaged lines and counts the rest.
+TEST_F(ReportQueryDialog, ALargeDamagedFileIsReadWithTheDialogAnswering)
+{
+    gui::ScopedCommonDialogs dialogs;
+    const QString path = catalogue.dir.path() + "/DAMAGED.QRY";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const QByteArray line = "4,\"=\",\"" + QByteArray(500, 'x') + "\r\n";
+    for (int i = 0; i < 5000; ++i)
+        file.write(line);
+    file.close();
+    auto f = open();
+    dialogs->queueFile(path);
+    bool answered = false;
+    bool enabledMeanwhile = true;
+    QTimer::singleShot(0, f.get(), [&] {
+        answered = true;
+        enabledMeanwhile = f->LFileCmd->isEnabled();
+    });
+    f->LFileCmd_Click();
+    EXPECT_TRUE(answered);
+    EXPECT_FALSE(enabledMeanwhile);
+    EXPECT_TRUE(f->LFileCmd->isEnabled());
+    EXPECT_EQ(layout.CurrentQuery.Count(), 5000);
+    ASSERT_EQ(messages->calls().size(), 1u);
+    const QString &text = messages->calls()[0].text;
+    EXPECT_TRUE(text.contains(path));
+    EXPECT_TRUE(text.endsWith(QStringLiteral("Line 10: value 3 has no closing quote.\n"
+                                             "(and 4990 more damaged lines)")))
+        << text.toStdString();
+}
+
+TEST_F(ReportQueryDialog, SavingSaysWhichValueTheFileCannotHoldWhole)
+{
+    gui::ScopedCommonDialogs dialogs;
+    layout.CurrentQuery.Add(" 1", 4, "=", QString::fromUtf8("\u0141\u00f3d\u017a"), "AND", "City");
+    auto f = open();
+    const QString path = catalogue.dir.path() + "/PL.QRY";
+    dialogs->queueFile(path);
+    f->SFileCmd_Click();
+    ASSERT_EQ(messages->calls().size(), 1u);
+    EXPECT_TRUE(messages->calls()[0].text.contains(path));
+    EXPECT_TRUE(messages->calls()[0].text.contains(QString::fromUtf8("\"\u0141\u00f3d\u017a\" was "
+                                                                     "written as \"?\u00f3d?\".")))
+        << messages->calls()[0].text.toStdString();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "4,\"=\",\"?\xF3"
+                              "d?\",\"AND\",\"City\"\r\n");
 }
 
 TEST_F(ReportQueryDialog, SaveAndLoadGoThroughTheFileDialog)

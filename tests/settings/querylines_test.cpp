@@ -47,7 +47,11 @@ TEST(QueryLines, EntryIsRefusedForTheFirstMissingPart)
         {{1, "City", "", "x", "AND"}, QueryNoOperationMessage},
         {{1, "City", "=", "x", ""}, QueryNoJoinMessage},
         {{1, "City", "=", "", "AND"}, nullptr}, // an empty value is a value
-        {{0, "City", "LIKE", "a*", "OR"}, nullptr},
+        // A field typed in by hand and never picked has no catalogue code.
+        {{0, "City", "LIKE", "a*", "OR"}, QueryFieldNotPickedMessage},
+        {{-3, "City", "", "", ""}, QueryFieldNotPickedMessage},
+        {{0, "", "=", "x", "AND"}, QueryNoFieldMessage},
+        {{2, "City", "LIKE", "a*", "OR"}, nullptr},
     };
     for (const Case &c : cases) {
         const auto refusal = queryEntryRefusal(c.entry);
@@ -110,7 +114,7 @@ TEST(QueryLines, MovingCopiesTheLinesInTheNewOrder)
     EXPECT_EQ(query.Item(3).Value, "5");
 }
 
-TEST(QueryLines, EditViewPicksListItemsAndCutsTheValue)
+TEST(QueryLines, EditViewPicksListItemsAndKeepsTheWholeValue)
 {
     struct Case {
         const char *op;
@@ -130,7 +134,7 @@ TEST(QueryLines, EditViewPicksListItemsAndCutsTheValue)
     }
     const QString forty = QString(40, u'x');
     const QueryEntryView view = entryViewOf({" 1", 1, "=", forty, "AND", "Name"});
-    EXPECT_EQ(view.value, QString(35, u'x'));
+    EXPECT_EQ(view.value, forty);
     EXPECT_EQ(view.field, "Name");
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 // Whether the captions of a window show whole: the text of every label,
-// button, check box, option button, group box and tab, and a number in an
-// entry box, measured in the control's font against the room its style gives
-// the text. A window is checked with every page of its tab controls shown in
-// turn, so that controls on hidden pages are measured too.
+// button, check box, option button, group box and tab, a number in an entry
+// box and the entry a drop-down list shows, measured in the control's font against the room its
+// style gives the text; and that no other control lies over a label's text, nor the edge of what
+// holds it. A window is checked with every page of its tab controls shown in turn, so that controls
+// on hidden pages are measured too.
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -34,15 +37,19 @@ inline QString shownText(const QString &caption)
     return out;
 }
 
+// The control's name, or its kind when it has none.
+inline QString controlName(const QWidget &control)
+{
+    return control.objectName().isEmpty() ? QString::fromLatin1(control.metaObject()->className())
+                                          : control.objectName();
+}
+
 // "name: "text" needs N pixels, has M" for a caption that does not fit.
 inline QString misfit(const QWidget &control, const QString &text, int needed, int room,
                       const char *what = "pixels across")
 {
-    const QString name = control.objectName().isEmpty()
-                             ? QString::fromLatin1(control.metaObject()->className())
-                             : control.objectName();
     return QStringLiteral("%1: \"%2\" needs %3 %4, has %5")
-        .arg(name, text)
+        .arg(controlName(control), text)
         .arg(needed)
         .arg(QString::fromLatin1(what))
         .arg(room);
@@ -147,6 +154,21 @@ inline void checkNumberBox(const QLineEdit &box, std::set<QString> &out)
         out.insert(misfit(box, box.text(), needed, room));
 }
 
+// The entry a drop-down list shows shows whole.
+inline void checkListEntry(const QComboBox &list, std::set<QString> &out)
+{
+    if (list.currentText().isEmpty())
+        return;
+    QStyleOptionComboBox option;
+    option.initFrom(&list);
+    option.editable = list.isEditable();
+    const QRect room = list.style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                    QStyle::SC_ComboBoxEditField, &list);
+    const int needed = QFontMetrics(list.font()).horizontalAdvance(list.currentText());
+    if (needed > room.width())
+        out.insert(misfit(list, list.currentText(), needed, room.width()));
+}
+
 inline void checkShownControls(const QWidget &window, std::set<QString> &out)
 {
     for (const QWidget *w : window.findChildren<QWidget *>()) {
@@ -162,6 +184,76 @@ inline void checkShownControls(const QWidget &window, std::set<QString> &out)
             checkTabs(*bar, out);
         else if (const auto *entry = qobject_cast<const QLineEdit *>(w))
             checkNumberBox(*entry, out);
+        else if (const auto *list = qobject_cast<const QComboBox *>(w))
+            checkListEntry(*list, out);
+    }
+}
+
+// Where a label draws its text, in the window's coordinates; empty for a
+// label with no text.
+inline QRect shownTextRect(const QLabel &label, const QWidget &window)
+{
+    if (label.text().isEmpty() || label.textFormat() == Qt::RichText)
+        return {};
+    QRect room = label.contentsRect();
+    room.adjust(label.margin(), label.margin(), -label.margin(), -label.margin());
+    const int flags = int(label.alignment()) | (label.wordWrap() ? int(Qt::TextWordWrap) : 0);
+    const QString text = label.buddy() ? shownText(label.text()) : label.text();
+    const QRect drawn = QFontMetrics(label.font()).boundingRect(room, flags, text) & room;
+    return {label.mapTo(&window, drawn.topLeft()), drawn.size()};
+}
+
+// The part of the window a control paints over whatever lies under it; a
+// panel or group box holds other controls and is left out.
+inline QRect paintedRect(const QWidget &control, const QWidget &window)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(&control)) {
+        if (!label->text().isEmpty())
+            return shownTextRect(*label, window);
+        if (label->pixmap().isNull() && label->frameShape() == QFrame::NoFrame)
+            return {};
+    } else if (!qobject_cast<const QAbstractButton *>(&control) &&
+               !qobject_cast<const QLineEdit *>(&control) &&
+               !qobject_cast<const QComboBox *>(&control) &&
+               !qobject_cast<const QAbstractItemView *>(&control)) {
+        return {};
+    }
+    return {control.mapTo(&window, QPoint(0, 0)), control.size()};
+}
+
+// A label's text runs under, or over, another shown control, or past the
+// edge of a panel or of the window that holds it.
+inline void checkCovers(const QWidget &window, std::set<QString> &out)
+{
+    const QList<QWidget *> shown = [&] {
+        QList<QWidget *> list;
+        for (QWidget *w : window.findChildren<QWidget *>())
+            if (w->isVisibleTo(&window))
+                list.append(w);
+        return list;
+    }();
+    for (const QWidget *w : shown) {
+        const auto *label = qobject_cast<const QLabel *>(w);
+        const QRect text = label ? shownTextRect(*label, window) : QRect();
+        if (text.isEmpty())
+            continue;
+        for (const QWidget *other : shown) {
+            if (other == w || other->isAncestorOf(w) || w->isAncestorOf(other))
+                continue;
+            if (paintedRect(*other, window).intersects(text))
+                out.insert(QStringLiteral("%1: \"%2\" lies under %3")
+                               .arg(controlName(*label), label->text(), controlName(*other)));
+        }
+        for (const QWidget *holder = w->parentWidget(); holder; holder = holder->parentWidget()) {
+            const QRect inside(holder->mapTo(&window, QPoint(0, 0)), holder->size());
+            if (!inside.contains(text))
+                out.insert(QStringLiteral("%1: \"%2\" runs past the edge of %3")
+                               .arg(controlName(*label), label->text(),
+                                    holder == &window ? QStringLiteral("the window")
+                                                      : controlName(*holder)));
+            if (holder == &window)
+                break;
+        }
     }
 }
 
@@ -170,11 +262,13 @@ inline QStringList clippedCaptions(QWidget &window)
 {
     std::set<QString> out;
     checkShownControls(window, out);
+    checkCovers(window, out);
     for (QTabWidget *tabs : window.findChildren<QTabWidget *>()) {
         const int current = tabs->currentIndex();
         for (int i = 0; i < tabs->count(); ++i) {
             tabs->setCurrentIndex(i);
             checkShownControls(window, out);
+            checkCovers(window, out);
         }
         tabs->setCurrentIndex(current);
     }

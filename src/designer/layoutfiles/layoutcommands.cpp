@@ -1,5 +1,7 @@
 #include "designer/layoutfiles/layoutcommands.h"
 
+#include "model/problemlist.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -23,11 +25,18 @@ QString unreadableLayoutMessage(const QString &fileName, const QString &reason)
         .arg(fileName, reason);
 }
 
+QString notALayoutMessage(const QString &fileName)
+{
+    return QStringLiteral("The file %1 is not a report layout. The layout on screen is "
+                          "unchanged.")
+        .arg(fileName);
+}
+
 QString damagedLayoutQuestion(const QString &fileName, const QStringList &problems)
 {
     return QStringLiteral("The report layout %1 is damaged:\n\n%2\n\nOpen what can be read of "
                           "it? The layout on screen will be replaced.")
-        .arg(fileName, problems.join(u'\n'));
+        .arg(fileName, model::listedProblems(problems));
 }
 
 QString layoutNotSavedMessage(const QString &fileName, const QString &reason)

@@ -23,7 +23,10 @@ bool isLayoutFileOnDisk(const QString &fileName);
 
 // The messages of the failures the window reports.
 QString unreadableLayoutMessage(const QString &fileName, const QString &reason);
-// Names each damaged line and asks whether to open what can be read.
+// A file without any line of a layout (a text file of another program).
+QString notALayoutMessage(const QString &fileName);
+// Names the first damaged lines, counts the rest, and asks whether to open
+// what can be read.
 QString damagedLayoutQuestion(const QString &fileName, const QStringList &problems);
 QString layoutNotSavedMessage(const QString &fileName, const QString &reason);
 QString layoutNotDeletedMessage(const QString &fileName);

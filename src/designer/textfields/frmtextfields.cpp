@@ -241,7 +241,7 @@ void frmTextFields::addNewText(const QString &text, TextKind kind)
         reference = rectOf(pic.Item(last.Item(last.Count()).Index));
 
     const QString xs(text.size(), QLatin1Char('X'));
-    const float width = newTextWidth(box.TextWidth(xs), box.TextWidth(text));
+    const float width = textBoxWidth(box.TextWidth(xs));
     const float height = newTextHeight(box.TextHeight(QStringLiteral("X")), box.TextHeight(text));
     const TextCanvas canvas{m_designer.canvasScaleWidth(), m_designer.hScrollValue(),
                             m_designer.hScrollMax(), m_designer.vScrollValue()};
@@ -271,7 +271,7 @@ void frmTextFields::changeTextAt(int position, const QString &text, TextKind kin
     FieldBox &box = m_designer.Pic().Item(item.Index);
     box.setForeColor(paletteColour(item.FontForeColor));
     box.Cls();
-    box.setWidth(editedTextWidth(box.TextWidth(QString(item.Length, QLatin1Char('X')))));
+    box.setWidth(textBoxWidth(box.TextWidth(QString(item.Length, QLatin1Char('X')))));
     box.Print(text);
 }
 

@@ -24,21 +24,15 @@ std::int16_t newTextBoxNumber(const model::collFields &texts, const model::collF
     });
 }
 
-float newTextWidth(float wX, float wT)
+float textBoxWidth(float wX)
 {
-    const float whole = std::floor(wX);
-    return whole < wT ? whole + 1 : whole;
+    return wholeCells(wX);
 }
 
 float newTextHeight(float hX, float hT)
 {
     const float whole = std::floor(hT);
     return whole < hX ? std::floor(hX) + 1 : std::floor(hX);
-}
-
-float editedTextWidth(float wX)
-{
-    return wholeCells(wX);
 }
 
 BoxRect placeNewText(const std::optional<BoxRect> &reference, float width, float height,

@@ -29,14 +29,14 @@ struct TextCanvas {
 std::int16_t newTextBoxNumber(const model::collFields &texts, const model::collFields &fields,
                               const std::function<bool(int)> &taken = {});
 
-// Width from the measures of as many capital Xs as the text has characters
-// (wX) and of the text itself (wT): wX cut to whole cells, one more when the
-// text is wider than that.
-float newTextWidth(float wX, float wT);
+// A text's width, new or edited, from the measure of as many capital Xs as
+// the text has characters (wX): wX rounded up to whole cells. A layout file
+// keeps the length and not the box, and this is the width the box is opened
+// with, so a text's box and the extents a run takes from it are the same
+// whether it was made here or read from the file.
+float textBoxWidth(float wX);
 // Height from the measures of "X" (hX) and of the text (hT).
 float newTextHeight(float hX, float hT);
-// An edited text's width: wX rounded up to whole cells.
-float editedTextWidth(float wX);
 
 // The first place of a new box, before the overlap resolution: behind the
 // reference box on its line, or at page column 0 and line 0 without one;

@@ -3,17 +3,16 @@
 #include "designer/printing/programprinter.h"
 
 #include "designer/canvas/canvas.h"
-#include "designer/canvas/fieldbox.h"
-#include "designer/canvas/fieldboxarray.h"
 #include "designer/preview/frmprintwindow.h"
 #include "designer/window/frmcustomreport.h"
 #include "designer/window/progresspanel.h"
 #include "gui/doevents.h"
 #include "gui/messages.h"
-#include "gui/textwidth.h"
+#include "gui/textwidths.h"
 #include "model/globals.h"
 
 #include <QProgressBar>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <algorithm>
 #include <climits>
@@ -30,9 +29,17 @@ int barValue(long value)
 
 } // namespace
 
+// In the field's font as the printer and a word processor lay it out, not in
+// the box's screen font: the box is only drawn with that.
+double fieldTextWidth(const model::clssFields &field, const QString &text)
+{
+    return gui::textWidthTwips({field.FontName, field.FontSize, field.FontBold, field.FontItalic},
+                               text);
+}
+
 double DesignerRunHost::textWidth(const model::clssFields &field, const QString &text)
 {
-    return gui::textWidthTwips(m_window.Pic()(field.Index).font(), text);
+    return fieldTextWidth(field, text);
 }
 
 double DesignerRunHost::pageWidthCells()
@@ -108,6 +115,10 @@ report::PrintSurface &DesignerRunHost::printer()
 
 void DesignerRunHost::showPreview(const QString &fileName)
 {
+    // The window closes as soon as the run ends: a cancelled report is not
+    // shown on the way out.
+    if (m_window.closingAfterRun())
+        return;
     frmPrintWindow::ShowPrintWindow(&m_window, fileName);
 }
 
@@ -122,6 +133,8 @@ void CustomReportRun::ProcessReport(const QString &Flag)
     m_engine.CancelRequested = state.CancelRequested;
     if (state.ReportDb)
         m_engine.ReportDb = state.ReportDb;
+    m_engine.LayoutFileName = state.LayoutFileName;
+    const QScopedValueRollback<bool> running(m_running, true);
     m_engine.ProcessReport(Flag);
     state.CancelRequested = m_engine.CancelRequested;
     state.ReportDb = m_engine.ReportDb;

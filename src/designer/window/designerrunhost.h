@@ -2,8 +2,8 @@
 // The report run as the designer window starts it: a run host over the
 // window's canvas, field boxes, progress panel, common dialog and the
 // preview window, and the engine over the window's layout.
-#include "report/run/reportengine.h"
 #include "report/host/runhost.h"
+#include "report/run/reportengine.h"
 
 #include <QString>
 #include <optional>
@@ -11,6 +11,10 @@
 namespace designer {
 
 class frmCustomReport;
+
+// The width in twips the designer's runs give a field's text; a host without
+// the window measures with it too, so that its runs lay out as the designer's.
+double fieldTextWidth(const model::clssFields &field, const QString &text);
 
 class DesignerRunHost : public report::RunHost {
 public:
@@ -41,6 +45,7 @@ public:
     CustomReportRun &operator=(const CustomReportRun &) = delete;
 
     report::ReportEngine &engine() { return m_engine; }
+    bool running() const { return m_running; }
     // One run on the output of the code, over the window's layout. The
     // window's run state goes in and comes back out, so the window and the
     // engine keep one of each.
@@ -52,6 +57,7 @@ private:
     frmCustomReport &m_window;
     DesignerRunHost m_host;
     report::ReportEngine m_engine;
+    bool m_running = false;
 };
 
 } // namespace designer

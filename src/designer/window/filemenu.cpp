@@ -10,6 +10,7 @@
 #include "designer/layoutfiles/layoutdialogs.h"
 #include "designer/window/progresspanel.h"
 #include "designer/window/toolbar.h"
+#include "gui/busywindow.h"
 #include "gui/messages.h"
 #include "gui/printer.h"
 #include "model/globals.h"
@@ -89,14 +90,17 @@ void frmCustomReport::saveLayoutUnderNewName()
 
 bool frmCustomReport::SaveReportLayout(const QString &FileName)
 {
+    rt::UnkeptTexts unkept;
     try {
-        model::writeLayoutFile(FileName, layout());
+        unkept = model::writeLayoutFile(FileName, layout());
     } catch (const rt::RuntimeError &error) {
         gui::MsgBox(layoutNotSavedMessage(FileName, reasonOf(error)),
                     gui::vbOKOnly + gui::vbCritical);
         return false;
     }
     setWindowTitle(layoutCaption(FileName));
+    if (!unkept.isEmpty())
+        gui::MsgBox(rt::unkeptTextsMessage(FileName, unkept), gui::vbOKOnly + gui::vbExclamation);
     gui::MsgBox(LayoutSavedMessage, gui::vbOKOnly);
     return true;
 }
@@ -126,10 +130,15 @@ void frmCustomReport::OpenReportLayout(const QString &FileName)
     model::resetLayoutOptions(cleared, model::AppPath);
     model::LayoutContents contents;
     try {
-        contents = model::readLayoutFile(FileName, cleared);
+        gui::BusyWindow busy(*this);
+        contents = model::readLayoutFile(FileName, cleared, [&] { busy.yieldToEvents(); });
     } catch (const rt::RuntimeError &error) {
         gui::MsgBox(unreadableLayoutMessage(FileName, reasonOf(error)),
                     gui::vbOKOnly + gui::vbExclamation);
+        return;
+    }
+    if (!contents.isLayout) {
+        gui::MsgBox(notALayoutMessage(FileName), gui::vbOKOnly + gui::vbExclamation);
         return;
     }
     if (!contents.problems.isEmpty() &&

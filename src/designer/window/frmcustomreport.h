@@ -106,6 +106,10 @@ public:
 
     // The catalogue check of the report database, over this window's ReportDb.
     void CheckDatabaseforReportData();
+    // A report is being produced: only its Cancel acts until it ends.
+    bool reportRunning() const;
+    // Exit or a close came during the run; the window goes once it ends.
+    bool closingAfterRun() const { return m_afterRun != AfterRun::Stay; }
 
 public slots:
     void Form_Load();
@@ -175,6 +179,11 @@ private:
     void wireLayoutCommands();
     void wireReportRun();
     void requestReportCancel();
+    enum class AfterRun { Stay, Close, Exit };
+    void closeAfterRun(AfterRun how);
+    void closeAskedDuringRun();
+    bool refusedDuringRun(QObject *watched, const QEvent &event) const;
+    void exitToStartForm();
     void layoutFileCommand(int Index);
     void saveLayoutUnderNewName();
     void deleteReportLayout();
@@ -183,6 +192,7 @@ private:
     std::unique_ptr<FieldBoxArray> m_pic;
     std::unique_ptr<PicBoxSizes> m_boxSizes;
     bool m_unloadingByProgram = false;
+    AfterRun m_afterRun = AfterRun::Stay;
     BoxMouse *m_boxMouse = nullptr; // a child of the window
     // The report engine and its host; shared so this header needs no complete type.
     std::shared_ptr<CustomReportRun> m_run;

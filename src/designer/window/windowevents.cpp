@@ -134,6 +134,12 @@ void frmCustomReport::CanRptCmd_Click()
 
 void frmCustomReport::File_Click(int Index)
 {
+    if (reportRunning()) {
+        // During a run Exit waits for it; every other item is refused.
+        if (Index == FileExit)
+            closeAfterRun(AfterRun::Exit);
+        return;
+    }
     if (Index == FileProcessReport) {
         if (const QString code = report::outputCodeForKind(layout().ReportOptions.OutputKind);
             !code.isEmpty())
@@ -144,6 +150,11 @@ void frmCustomReport::File_Click(int Index)
         layoutFileCommand(Index);
         return;
     }
+    exitToStartForm();
+}
+
+void frmCustomReport::exitToStartForm()
+{
     // Between this window going and the start-up form appearing no window is
     // open; the lock keeps the program from ending in that gap.
     QEventLoopLocker keepRunning;
@@ -167,6 +178,11 @@ bool frmCustomReport::event(QEvent *event)
 
 void frmCustomReport::closeEvent(QCloseEvent *event)
 {
+    if (reportRunning()) {
+        closeAfterRun(AfterRun::Close);
+        event->ignore();
+        return;
+    }
     int cancel = 0;
     Form_QueryUnload(cancel, m_unloadingByProgram ? vbFormCode : vbFormControlMenu);
     event->accept();
@@ -187,6 +203,8 @@ bool frmCustomReport::isFirstKeyReceiver(QObject *watched) const
 
 bool frmCustomReport::eventFilter(QObject *watched, QEvent *event)
 {
+    if (reportRunning() && refusedDuringRun(watched, *event))
+        return true;
     if (event->type() == QEvent::MouseMove && watched == client)
         Form_MouseMove();
     if (event->type() == QEvent::KeyPress && isFirstKeyReceiver(watched)) {

@@ -143,6 +143,11 @@ void DocumentBuilder::setRowGap(int twips)
     m_row.gap = std::max(0, twips);
 }
 
+void DocumentBuilder::setRowHeight(int twips)
+{
+    m_row.height = twips;
+}
+
 void DocumentBuilder::beginRow()
 {
     const int columns = std::max<int>(1, int(m_row.rightEdges.size()));
@@ -188,6 +193,7 @@ void DocumentBuilder::endRow(const ParaProps &next)
     m_rowDefined = false;
     if (!m_rowOpen)
         return;
+    m_rowHeights.note(*m_table, m_table->rows() - 1, m_row.height);
     leaveTable(next);
     m_tableContinues = true;
 }

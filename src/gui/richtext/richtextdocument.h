@@ -7,6 +7,7 @@
 // Several calls take next: the properties the paragraph that follows starts
 // with, which are those of the group being read.
 #include "gui/richtext/richtextproperties.h"
+#include "gui/richtext/richtextrowheights.h"
 #include "gui/richtext/richtextstate.h"
 #include "gui/richtext/richtexttables.h"
 
@@ -37,12 +38,16 @@ public:
     void addCellEdge(int twips);
     void setRowLeft(int twips);
     void setRowGap(int twips);
+    void setRowHeight(int twips);
     void endCell(const ParaProps &next);
     void endRow(const ParaProps &next);
 
     // At the end of the text: closes what is open and drops the empty
     // paragraph after the last line end.
     void finish(const ParaProps &next);
+    // The rows ended so far take the heights their definitions give; the
+    // document must not be in an edit (the rows' lines are measured).
+    void applyRowHeights() { m_rowHeights.apply(m_doc); }
 
 private:
     void placeContent();
@@ -70,6 +75,7 @@ private:
     bool m_tableContinues = false; // nothing came between the last \row and now
     int m_cell = 0;
     bool m_cellOverflow = false; // more \cell than the row defines
+    RowHeights m_rowHeights;
 };
 
 } // namespace gui::richtext

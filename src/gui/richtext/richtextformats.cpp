@@ -2,8 +2,30 @@
 
 #include <QTextTable>
 #include <algorithm>
+#include <cmath>
 
 namespace gui::richtext {
+
+namespace {
+
+// Screen type comes in whole pixels: 8 points, 10.67 pixels at the
+// document's 15 twips a pixel, is set in 11-pixel type, three per cent wider
+// than on paper, while the tab stops the writer counted on stay in twips. So
+// the type is set at the nearest whole pixel size, unhinted, with its
+// advances scaled back to the exact size: each text is as wide as on paper.
+void setExactSize(QTextCharFormat &format, int halfPoints)
+{
+    const double pixels = pixelsOf(halfPoints * 10.0);
+    const int whole = std::max(1, int(std::lround(pixels)));
+    format.setProperty(QTextFormat::FontPixelSize, whole);
+    if (pixels != whole) {
+        format.setFontLetterSpacingType(QFont::PercentageSpacing);
+        format.setFontLetterSpacing(100.0 * pixels / whole);
+    }
+    format.setFontHintingPreference(QFont::PreferNoHinting);
+}
+
+} // namespace
 
 QTextCharFormat charFormat(const CharProps &props, const FontTable &fonts,
                            const ColourTable &colours)
@@ -11,7 +33,7 @@ QTextCharFormat charFormat(const CharProps &props, const FontTable &fonts,
     QTextCharFormat format;
     if (const QString family = fonts.family(props.font); !family.isEmpty())
         format.setFontFamilies({family});
-    format.setFontPointSize(props.halfPoints / 2.0);
+    setExactSize(format, props.halfPoints);
     if (props.bold)
         format.setFontWeight(QFont::Bold);
     if (props.italic)

@@ -62,6 +62,7 @@ bool RichTextLoader::readSome(qsizetype bytes)
         m_finished = m_parser->readSome(bytes);
         edit.endEditBlock();
     }
+    m_parser->applyRowHeights();
     // The default tab comes with the document's opening words; setting it
     // lays the document out again, so it is set once, as soon as it is read.
     if (!m_tabsSet && (m_finished || m_parser->position() > 0)) {

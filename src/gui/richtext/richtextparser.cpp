@@ -280,6 +280,9 @@ void Parser::applyTextWord(const WordInfo &info, bool hasParameter, int paramete
     case Word::RowGap:
         m_document.setRowGap(parameter);
         break;
+    case Word::RowHeight:
+        m_document.setRowHeight(parameter);
+        break;
     case Word::Cell:
         m_document.endCell(state.para);
         break;

@@ -32,6 +32,8 @@ public:
     Problem problem() const { return m_problem; }
     qsizetype problemAt() const { return m_problemAt; }
     int defaultTab() const { return m_defaultTab; } // twips
+    // Gives the table rows read so far their heights (outside an edit).
+    void applyRowHeights() { m_document.applyRowHeights(); }
 
 private:
     GroupState &group() { return m_groups.back(); }

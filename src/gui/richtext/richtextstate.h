@@ -57,7 +57,8 @@ struct GroupState {
 struct RowDefinition {
     std::vector<int> rightEdges; // twips
     int left = 0;
-    int gap = 0; // half the space between two cells' texts
+    int gap = 0;    // half the space between two cells' texts
+    int height = 0; // \trrh: negative for exactly, positive for at least, 0 for none
 };
 
 } // namespace gui::richtext

@@ -44,6 +44,7 @@ const QHash<QByteArray, WordInfo> &words()
             {"cellx", {Word::CellEdge}},
             {"trleft", {Word::RowLeft}},
             {"trgaph", {Word::RowGap}},
+            {"trrh", {Word::RowHeight}},
             {"cell", {Word::Cell}},
             {"row", {Word::Row}},
             {"fonttbl", {Word::FontTable}},

@@ -44,6 +44,7 @@ enum class Word {
     CellEdge,
     RowLeft,
     RowGap,
+    RowHeight,
     Cell,
     Row,
     FontTable,

@@ -19,4 +19,11 @@ inline std::int16_t headingBandEnd(const model::collFields &fields)
     return end;
 }
 
+// Whether the page heading prints the field of its band; a data field placed
+// above the last heading field is never printed.
+inline bool printsInHeading(const model::clssFields &field)
+{
+    return field.Code >= 900 || field.Code == model::PageHeadingTextCode;
+}
+
 } // namespace report

@@ -24,7 +24,9 @@ class RunHost {
 public:
     virtual ~RunHost() = default;
 
-    // Width in twips of `text` in the font of the field's box.
+    // Width in twips of `text` in the field's font as the text prints and as a
+    // word processor lays it out: the face's own advance widths, unhinted,
+    // never the hinted whole pixels of a screen font.
     virtual double textWidth(const model::clssFields &field, const QString &text) = 0;
     // The canvas's visible width plus its horizontal scroll range, in cells:
     // the page width that caps a text file's column gap.

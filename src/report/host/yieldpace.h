@@ -13,6 +13,10 @@ public:
     static constexpr int Records = 1000;
     static constexpr int Milliseconds = 50;
     static constexpr int RecordsPerLook = 16;
+    // Within one record the run yields after this many lines: a field far
+    // down its page or the blank lines after a group can make one record
+    // write a great many.
+    static constexpr int Lines = 1000;
 
     explicit YieldPace(int records = Records) : m_every(records) { m_clock.start(); }
 

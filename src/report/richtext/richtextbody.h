@@ -19,6 +19,10 @@ inline const QString RichTextRowStep = QStringLiteral(" \\par");  // one layout 
 inline const QString RichTextPageBreak = QStringLiteral(" {\\page}");
 inline const QString RichTextLabelCellEnd = QStringLiteral("}\\cell ");
 inline const QString RichTextRowEnd = QStringLiteral("\\row");
+// Between two label sheets: a break inside the table would keep the next
+// sheet on the page, so the table's paragraph ends first and the break
+// stands in a paragraph of its own, too small to move the labels after it.
+inline const QString RichTextLabelSheetBreak = QStringLiteral("\\pard {\\fs2\\page\\par}");
 
 // The table row that holds one row of labels. `columnLefts` holds the left
 // edge in twips of label columns 1 to LabelsAcross at indexes 0 onwards;

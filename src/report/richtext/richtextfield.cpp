@@ -1,10 +1,12 @@
 #include "report/richtext/richtextfield.h"
 
+#include "model/fieldlimits.h"
 #include "report/richtext/richtextescape.h"
 #include "report/richtext/tabstops.h"
 #include "runtime/textfile.h"
 #include "runtime/value.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string_view>
@@ -27,9 +29,9 @@ const model::clssFields *nextOnRow(const model::collFields &fields, int FieldNo)
     return next.Top == fields.Item(FieldNo).Top ? &next : nullptr;
 }
 
-void appendTabsUpTo(QString &out, double from, double target)
+void appendTabsUpTo(QString &out, double from, double target, const RowTabStops &stops)
 {
-    for (double q = from; q < target; q = nextTabStop(q))
+    for (double q = from; q < target; q = stops.next(q))
         out += QStringLiteral("\\tab");
 }
 
@@ -81,11 +83,21 @@ private:
     std::size_t m_size = 0;
 };
 
+// The size in half points, as the control word takes it; a size that only a
+// damaged layout holds is held within what a font can be.
+long long halfPoints(double points)
+{
+    const double half = std::floor(points * 2);
+    if (!(half >= 0))
+        return 0;
+    return static_cast<long long>(std::min(half, 2 * model::LargestFontSize));
+}
+
 void appendFieldOpening(QString &out, const model::clssFields &field, int fontNumber)
 {
     Opening o;
     o.control(u"{\\f", fontNumber);
-    o.control(u"\\fs", static_cast<long long>(std::floor(field.FontSize * 2)));
+    o.control(u"\\fs", halfPoints(field.FontSize));
     o.control(u"\\cf", field.FontForeColor + 1);
     o.control(u"\\cb", field.FontBackColor + 1);
     if (field.FontItalic)
@@ -106,27 +118,14 @@ QString richTextFieldOpening(const model::clssFields &field, int fontNumber)
     return out;
 }
 
-namespace {
-
-// Where a field's text really begins: a row's fields are reached by default
-// tabs, every 720 twips, so a field begins on the first stop at or after its
-// start, and the room before the next field and the tabs up to it count from
-// there.
-double landingStop(double twipStart)
-{
-    return std::fmod(twipStart, 720.0) == 0 ? twipStart : nextTabStop(twipStart);
-}
-
-} // namespace
-
 void appendRichTextFieldGroup(QString &out, const model::collFields &fields, int FieldNo,
                               const QString &text, const RichTextFonts &fonts,
-                              const TextWidthFn &textWidth)
+                              const TextWidthFn &textWidth, const RowTabStops &stops)
 {
     const model::clssFields &field = fields.Item(FieldNo);
     appendFieldOpening(out, field, richTextFontNumber(fonts, field.FontName));
     if (startsRow(fields, FieldNo))
-        appendTabsUpTo(out, 0, field.TwipStart);
+        appendTabsUpTo(out, 0, stops.target(field), stops);
 
     const QStringView trimmed = QStringView(text).trimmed();
     QString shown;
@@ -134,7 +133,10 @@ void appendRichTextFieldGroup(QString &out, const model::collFields &fields, int
     shown += u' ';
     shown += trimmed;
     const model::clssFields *next = nextOnRow(fields, FieldNo);
+    // A field begins on the first stop at or after its start, and the room
+    // before the next field counts from there.
     const double start = landingStop(field.TwipStart);
+    const bool aligned = stops.aligns(field);
     // Measuring text in a font is the dearest step of a Rich Text run: each
     // text is measured once, and again only once it has changed.
     double width = 0;
@@ -154,16 +156,31 @@ void appendRichTextFieldGroup(QString &out, const model::collFields &fields, int
             }
         }
         // A text that ends right on a tab stop would let the next tab jump a
-        // whole stop too far; a blank keeps it clear of the stop.
-        const double w = measured();
-        if (w / 720 - std::trunc(rt::roundHalfEven(w) / 720) < 0.15) {
-            shown += u' ';
-            known = false;
+        // whole stop too far; a blank keeps it clear of the stop. An aligned
+        // text ends where its own stop puts it, whatever it measures.
+        if (!aligned) {
+            const double w = measured();
+            if (w / 720 - std::trunc(rt::roundHalfEven(w) / 720) < 0.15) {
+                shown += u' ';
+                known = false;
+            }
         }
     }
     appendRichTextEscaped(out, shown);
-    if (next != nullptr)
-        appendTabsUpTo(out, rt::roundHalfEven(start + measured()), landingStop(next->TwipStart));
+    if (next == nullptr) {
+        out += u'}';
+        return;
+    }
+    double end = 0;
+    if (!aligned) {
+        end = rt::roundHalfEven(start + measured());
+    } else if (const TabStop own = ownStop(field); own.kind == TabStop::Kind::Right) {
+        end = own.twips;
+    } else {
+        // Centred as shown: without the blank that ends the control words.
+        end = rt::roundHalfEven(own.twips + textWidth(field, shown.mid(1)) / 2);
+    }
+    appendTabsUpTo(out, end, stops.target(*next), stops);
     out += u'}';
 }
 
@@ -171,7 +188,8 @@ QString richTextFieldGroup(const model::collFields &fields, int FieldNo, const Q
                            const RichTextFonts &fonts, const TextWidthFn &textWidth)
 {
     QString out;
-    appendRichTextFieldGroup(out, fields, FieldNo, text, fonts, textWidth);
+    appendRichTextFieldGroup(out, fields, FieldNo, text, fonts, textWidth,
+                             RowTabStops::ofRow(fields, FieldNo));
     return out;
 }
 
@@ -208,13 +226,17 @@ QString fixedColumnFieldGroup(const model::collFields &fields, int FieldNo, cons
 void writeRichTextField(rt::TextFile &file, QString &OutLine, const model::collFields &fields,
                         int FieldNo, const QString &text, const QString &Flag,
                         const model::ReportOptionsRecord &options, const RichTextFonts &fonts,
-                        const TextWidthFn &textWidth)
+                        const TextWidthFn &textWidth, RichTextRowStops &rows)
 {
     OutLine.truncate(0);
-    if (Flag == QStringLiteral("D") && options.CourierOnScreen)
+    if (Flag == QStringLiteral("D") && options.CourierOnScreen) {
         OutLine = fixedColumnFieldGroup(fields, FieldNo, text, fonts);
-    else
-        appendRichTextFieldGroup(OutLine, fields, FieldNo, text, fonts, textWidth);
+    } else {
+        if (startsRow(fields, FieldNo))
+            OutLine += rows.rowStart(FieldNo);
+        appendRichTextFieldGroup(OutLine, fields, FieldNo, text, fonts, textWidth,
+                                 rows.of(FieldNo));
+    }
     file.Print(OutLine);
     OutLine.truncate(0); // keeps its storage for the next line
 }

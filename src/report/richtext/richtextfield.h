@@ -6,6 +6,7 @@
 #include "model/collfields.h"
 #include "model/reportoptions.h"
 #include "report/richtext/richtextprologue.h"
+#include "report/richtext/rowtabstops.h"
 
 #include <QString>
 #include <functional>
@@ -16,7 +17,7 @@ class TextFile;
 
 namespace report {
 
-// Width in twips of `text` in the font of the field's own box.
+// Width in twips of `text` in the field's font, as it prints (RunHost::textWidth).
 using TextWidthFn = std::function<double(const model::clssFields &field, const QString &text)>;
 
 // The number of `fontName` in the font table (trimmed names compared,
@@ -29,13 +30,14 @@ QString richTextFieldOpening(const model::clssFields &field, int fontNumber);
 // The group of the field at 1-based `FieldNo` for a Rich Text file (and the
 // preview when it keeps the layout's fonts): tabs from the row start to the
 // field, the text cut to end before the next field of its row, and tabs up to
-// that field. Texts go in escaped.
+// that field, over the stops of its row (rowtabstops.h): a right-aligned or
+// centred field's tabs lead to its own stop. Texts go in escaped.
 QString richTextFieldGroup(const model::collFields &fields, int FieldNo, const QString &text,
                            const RichTextFonts &fonts, const TextWidthFn &textWidth);
-// The same appended to `out`.
+// The same appended to `out`, over the row's stops as given.
 void appendRichTextFieldGroup(QString &out, const model::collFields &fields, int FieldNo,
                               const QString &text, const RichTextFonts &fonts,
-                              const TextWidthFn &textWidth);
+                              const TextWidthFn &textWidth, const RowTabStops &stops);
 
 // The group of the field for the preview in fixed columns: Courier New, the
 // text set in exactly Length characters by its alignment ("R", "C"; any other
@@ -47,11 +49,12 @@ QString fixedColumnFieldGroup(const model::collFields &fields, int FieldNo, cons
 QString fixedColumnText(const QString &text, int length, const QString &alignment);
 
 // Writes the field's group to `file` with no line end, in the form the output
-// code asks for ("D" with CourierOnScreen: fixed columns). OutLine holds the
-// group while it is built and is empty afterwards.
+// code asks for ("D" with CourierOnScreen: fixed columns); a field that starts
+// a row sets its row's stops first (RichTextRowStops::rowStart). OutLine holds
+// the group while it is built and is empty afterwards.
 void writeRichTextField(rt::TextFile &file, QString &OutLine, const model::collFields &fields,
                         int FieldNo, const QString &text, const QString &Flag,
                         const model::ReportOptionsRecord &options, const RichTextFonts &fonts,
-                        const TextWidthFn &textWidth);
+                        const TextWidthFn &textWidth, RichTextRowStops &rows);
 
 } // namespace report

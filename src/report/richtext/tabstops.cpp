@@ -12,6 +12,11 @@ double nextTabStop(double twips)
     return (std::floor(twips / 720.0) + 1.0) * 720.0;
 }
 
+double landingStop(double twipStart)
+{
+    return std::fmod(twipStart, 720.0) == 0 ? twipStart : nextTabStop(twipStart);
+}
+
 void ComputeTabStops(model::collFields &fields)
 {
     double p = 0;

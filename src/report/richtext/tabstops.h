@@ -7,6 +7,10 @@ namespace report {
 
 // The next multiple of 720 twips strictly above `twips`.
 double nextTabStop(double twips);
+// Where a field's text really begins: a row's fields are reached by default
+// tabs, every 720 twips, so a field begins on the first stop at or after its
+// start.
+double landingStop(double twipStart);
 
 // Rewrites TwipStart and TwipEnd of every field: a field's start is its gap
 // in cells after the previous field of its row (its Left on a new row), in

@@ -3,6 +3,7 @@
 #include "report/run/reportengine.h"
 #include "report/writers/databaseoutput.h"
 #include "report/writers/databasewriter.h"
+#include "report/writers/ownfiles.h"
 
 namespace report {
 
@@ -29,12 +30,12 @@ std::unique_ptr<ReportWriter> ReportEngine::makeDatabaseWriter()
         request.version = db::dbVersion30;
     request.tableName = outputTableName(m_host.applicationTitle());
     request.columns = outputColumns(fields());
-    request.reportDatabase = options().DatabasePath[1];
+    request.ownFiles = ownFiles(options(), LayoutFileName);
     if (!CreateMDB(m_host, request))
         return nullptr;
     return std::make_unique<DatabaseWriter>(
-        *m_context,
-        std::make_unique<DatabaseOutput>(request.fileName, request.tableName, request.columns));
+        *m_context, std::make_unique<DatabaseOutput>(request.fileName, request.workFile,
+                                                     request.tableName, request.columns));
 }
 
 } // namespace report

@@ -57,9 +57,12 @@ bool ReportEngine::groupChanged(bool secondaryToo)
 // land inside a label.
 void ReportEngine::afterGroup(RunValues &v, std::int16_t spaces, std::int16_t pageBreak)
 {
-    if (spaces > 0)
-        v.Ln += m_writer->blankLines(v, spaces);
-    if (pageBreak == 0 || isLabelReport())
+    for (int i = 0; i < spaces; ++i) {
+        v.Ln += m_writer->blankLines(v, 1);
+        if (cancelledAfterLine())
+            break;
+    }
+    if (pageBreak == 0 || isLabelReport() || !m_writer->hasPages())
         return;
     m_writer->groupPageBreak(v);
     v.Ln = 0;

@@ -1,6 +1,7 @@
 // Layout lines to output lines and pages, and the page heading.
 #include "model/clssfields.h"
 #include "report/fields/fieldtext.h"
+#include "report/fields/headingband.h"
 #include "report/run/reportengine.h"
 #include "report/writers/pagelimits.h"
 #include "runtime/dates.h"
@@ -9,6 +10,10 @@
 #include "runtime/value.h"
 
 #include <cmath>
+#include <exception>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace report {
 
@@ -35,7 +40,8 @@ bool ReportEngine::rowBeforeIsEmpty(int FieldNo, bool justDidAPageBreak)
 // Steps the output down to the line of the field at `FieldNo`. A row whose
 // fields all stayed empty gives no line. `suppressEmptyRows` is false for
 // the total lines, whose own two lines must each end whatever the detail
-// fields above them showed.
+// fields above them showed. On a page that may not be broken the stepping
+// ends at its foot; a cancel ends it too.
 void ReportEngine::AdvanceToFieldLine(RunValues &v, std::int32_t &YPos, QString &OutLine,
                                       int FieldNo, Section section, bool suppressEmptyRows)
 {
@@ -48,11 +54,13 @@ void ReportEngine::AdvanceToFieldLine(RunValues &v, std::int32_t &YPos, QString 
     }
     m_writer->rowStart(v, FieldNo, startsRow, YPos);
     const double wholeTop = std::floor(double(field.Top));
-    while (wholeTop > YPos) {
+    while (wholeTop > YPos && !v.pageOverrun()) {
         m_writer->stepRow(v, FieldNo, field.Top, YPos, OutLine);
         ++v.Ln;
         YPos += 1;
         NewReportPage(v);
+        if (cancelledAfterLine())
+            break;
     }
     YPos = layoutLine(field.Top);
 }
@@ -61,19 +69,27 @@ void ReportEngine::AdvanceToFieldLine(RunValues &v, std::int32_t &YPos, QString 
 // loop, so a label report gets no page of counted lines.
 void ReportEngine::NewReportPage(RunValues &v)
 {
-    if (v.Ln <= PageCheckLines || isLabelReport())
+    if (v.Ln <= PageCheckLines || isLabelReport() || !m_writer->hasPages())
         return;
     breakPage(v);
 }
 
 void ReportEngine::breakPage(RunValues &v)
 {
+    if (!v.pageBreakAllowed())
+        return;
     m_writer->pageCountBreak(v);
     PrintPageHeading(v);
 }
 
+// A page heading never starts a page: one that would needs more than a
+// page, and the page it started would need another. The run refuses such a
+// layout before it writes anything.
 void ReportEngine::PrintPageHeading(RunValues &v)
 {
+    const bool held = v.HoldPageBreaks;
+    v.HoldPageBreaks = true;
+    v.PageBreakHeld = false;
     v.Ln = 0;
     ++v.Page;
     std::int32_t yPos = 0; // the canvas's template box stands on line 0
@@ -81,7 +97,7 @@ void ReportEngine::PrintPageHeading(RunValues &v)
     m_writer->headingStarts(v);
     for (int i = 1; i <= v.HeadEnd; ++i) {
         model::clssFields &field = fields().Item(i);
-        if (!(field.Code >= 900 || field.Code == model::PageHeadingTextCode))
+        if (!printsInHeading(field))
             continue;
         AdvanceToFieldLine(v, yPos, line, i, Section::Heading);
         field.LastValue = field.ThisValue;
@@ -90,6 +106,55 @@ void ReportEngine::PrintPageHeading(RunValues &v)
     }
     AdvanceToFieldLine(v, yPos, line, v.HeadEnd + 1, Section::Heading);
     v.boolJustDidAPageBreak = true;
+    v.HoldPageBreaks = held;
+}
+
+// An output that measures its pages tries the page heading and the first
+// detail field before the first page, drawing nothing: whether both fit on
+// a page. The heading fields keep their values.
+bool ReportEngine::headingFitsOnPage(const RunValues &start)
+{
+    if (isLabelReport() || !m_writer->startTrial())
+        return true;
+    std::vector<std::pair<QString, QString>> kept;
+    for (int i = 1; i <= start.HeadEnd; ++i)
+        kept.emplace_back(fields().Item(i).LastValue, fields().Item(i).ThisValue);
+    RunValues v = start;
+    v.HoldPageBreaks = true;
+    std::exception_ptr failure;
+    try {
+        tryHeadingAndFirstField(v);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    m_writer->endTrial();
+    for (int i = 1; i <= start.HeadEnd; ++i)
+        std::tie(fields().Item(i).LastValue, fields().Item(i).ThisValue) = kept[std::size_t(i - 1)];
+    if (failure)
+        std::rethrow_exception(failure);
+    return !v.PageBreakHeld;
+}
+
+void ReportEngine::tryHeadingAndFirstField(RunValues &v)
+{
+    PrintPageHeading(v);
+    if (v.PageBreakHeld)
+        return;
+    const int first = v.HeadEnd + 1;
+    v.YPos = layoutLine(fields().Item(first).Top);
+    AdvanceToFieldLine(v, v.YPos, v.OutLine, first, Section::Normal);
+    WriteReportField(v, first, v.OutLine, Section::Normal);
+}
+
+// After every so many lines written within one record the window's events
+// run, as they do between records; true when that cancelled the run.
+bool ReportEngine::cancelledAfterLine()
+{
+    if (++m_linesSinceYield < YieldPace::Lines)
+        return false;
+    m_linesSinceYield = 0;
+    m_host.yieldToEvents();
+    return CancelRequested;
 }
 
 QString ReportEngine::headingValue(const model::clssFields &field, std::int32_t page) const

@@ -3,10 +3,15 @@
 #include "db/database.h"
 #include "db/recordset.h"
 #include "report/fields/headingband.h"
+#include "report/run/headingroom.h"
 #include "report/run/reportengine.h"
 #include "report/sql/catalogueitem.h"
 #include "report/sql/reportsql.h"
 #include "runtime/value.h"
+
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace report {
 
@@ -19,6 +24,32 @@ const model::clssFields *primarySortField(const model::collFields &fields)
             return &field;
     return nullptr;
 }
+
+// A data field whose catalogue row has gone prints as a normal text for this
+// run only: the layout keeps its code, so that a run on the right database,
+// and the next save of the layout, still find the field.
+class TextsForThisRun {
+public:
+    TextsForThisRun(model::collFields &fields, const std::vector<int> &positions) : m_fields(fields)
+    {
+        for (const int i : positions) {
+            m_codes.emplace_back(i, fields.Item(i).Code);
+            fields.Item(i).Code = model::NormalTextCode;
+        }
+    }
+    ~TextsForThisRun()
+    {
+        for (const auto &[i, code] : m_codes)
+            if (i <= m_fields.Count())
+                m_fields.Item(i).Code = code;
+    }
+    TextsForThisRun(const TextsForThisRun &) = delete;
+    TextsForThisRun &operator=(const TextsForThisRun &) = delete;
+
+private:
+    model::collFields &m_fields;
+    std::vector<std::pair<int, std::int16_t>> m_codes;
+};
 
 } // namespace
 
@@ -33,6 +64,7 @@ void ReportEngine::RunReportQueries()
     ReportDb = db::Database::open(options().DatabasePath[1]);
     m_catalogue = std::make_unique<Catalogue>(*ReportDb);
     const ReportSql sql = buildReportSql(*ReportDb, fields(), query(), options().JoinKind);
+    const TextsForThisRun missing(fields(), sql.missingFields);
     auto report = ReportDb->openRecordset(sql.statement(), db::dbOpenSnapshot);
     if (report->isBOF() && report->isEOF()) {
         m_host.message(u"There is no data to print on the report."_qs);
@@ -43,6 +75,10 @@ void ReportEngine::RunReportQueries()
     findNumberFields();
 
     v.HeadEnd = headingBandEnd(fields());
+    if (!headingFitsOnPage(v)) {
+        m_host.message(headingOffPrintedPage(fields().Item(v.HeadEnd + 1)));
+        return;
+    }
     PrintPageHeading(v);
     v.YPos = rt::toLong32(rt::roundHalfEven(fields().Item(v.HeadEnd + 1).Top));
     v.OutLine.clear();

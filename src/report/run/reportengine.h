@@ -47,6 +47,9 @@ public:
     LabelSheet Labels;
     std::int32_t ReportRecordCount = 0;
     RichTextFonts Fonts; // the font table of the last Rich Text run
+    // The file the layout was opened from or saved to; empty for an unnamed
+    // layout. No output of a run is written over it.
+    QString LayoutFileName;
 
 private:
     model::collFields &fields() { return m_layout.ReportFields; }
@@ -96,6 +99,9 @@ private:
     void NewReportPage(RunValues &v);
     void breakPage(RunValues &v);
     void PrintPageHeading(RunValues &v);
+    bool headingFitsOnPage(const RunValues &start);
+    void tryHeadingAndFirstField(RunValues &v);
+    bool cancelledAfterLine();
     QString headingValue(const model::clssFields &field, std::int32_t page) const;
 
     // The field writer.
@@ -111,6 +117,7 @@ private:
     std::vector<FieldSource> m_sources;     // by position: where each detail field is read
     QString m_fileName;
     YieldPace m_pace;
+    int m_linesSinceYield = 0; // lines written since the run last yielded within a record
     long m_progressMax = 0;
     long m_progressValue = 0;
     QString m_firstError;

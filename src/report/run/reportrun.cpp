@@ -1,8 +1,10 @@
 // The run around the passes: output preparation, totals reset and close.
 #include "model/globals.h"
+#include "report/run/headingroom.h"
 #include "report/run/reportengine.h"
 #include "report/run/sortfields.h"
 #include "report/writers/mergewriter.h"
+#include "report/writers/ownfiles.h"
 #include "report/writers/printerwriter.h"
 #include "report/writers/richtextwriter.h"
 #include "report/writers/textwriter.h"
@@ -76,6 +78,10 @@ void ReportEngine::ProcessReport(const QString &Flag)
         return;
     }
     SortFieldsByPosition(fields());
+    if (const auto refusal = headingBandRefusal(fields(), Flag, isLabelReport())) {
+        m_host.message(*refusal);
+        return;
+    }
     m_context.reset(new RunContext{fields(), options(), m_host, Labels, Fonts,
                                    [this](RunValues &v) { PrintPageHeading(v); }});
     m_writer = makeWriter(Flag);
@@ -91,6 +97,7 @@ void ReportEngine::ProcessReport(const QString &Flag)
         m_host.showProgress(true);
         m_host.yieldToEvents();
         m_pace = YieldPace(m_host.recordsPerYield());
+        m_linesSinceYield = 0;
         m_progressValue = 0;
         m_host.setProgressValue(0);
     });
@@ -119,6 +126,10 @@ std::unique_ptr<ReportWriter> ReportEngine::makeWriter(const QString &Flag)
     const auto chosen = m_host.saveFileName(saveRequestFor(Flag));
     if (!chosen)
         return nullptr;
+    if (const auto refusal = ownFileRefusal(*chosen, options(), LayoutFileName)) {
+        m_host.message(*refusal);
+        return nullptr;
+    }
     m_fileName = *chosen;
     if (Flag == u"T")
         return std::make_unique<TextWriter>(context, m_fileName);
@@ -159,17 +170,22 @@ void ReportEngine::computeLabelGrid()
 }
 
 // Closes the output, then tells what went wrong, or where a printed report
-// went; the preview follows a screen run in every case.
+// went. The preview follows a screen run whose file was written, cut short
+// or not; a preview file that could not be written keeps an earlier report.
 void ReportEngine::closeOutput(const QString &Flag)
 {
-    guarded([&] { m_writer->close(); });
+    bool closed = false;
+    guarded([&] {
+        m_writer->close();
+        closed = true;
+    });
     const QString done = m_writer->doneMessage();
     m_writer.reset();
     if (!m_firstError.isEmpty())
         m_host.message(m_firstError);
     else if (!done.isEmpty())
         m_host.message(done);
-    if (Flag == u"D")
+    if (Flag == u"D" && closed)
         m_host.showPreview(m_fileName);
 }
 

@@ -5,6 +5,7 @@
 #include "report/sql/catalogueitemsql.h"
 #include "report/sql/checkedsqlpieces.h"
 #include "report/sql/fromclause.h"
+#include "runtime/error.h"
 #include "runtime/strings.h"
 
 namespace report {
@@ -19,17 +20,18 @@ void appendItem(QString &clause, const QString &item)
 }
 
 // The select list, and the group list when aggregates stand beside other items.
-void buildSelectList(db::Database &catalogue, model::collFields &fields, ReportSql &sql)
+void buildSelectList(db::Database &catalogue, const model::collFields &fields, ReportSql &sql)
 {
     QString groupList;
     bool anyAggregate = false;
     bool anyPlain = false;
-    for (model::clssFields &field : fields) {
+    for (int i = 1; i <= fields.Count(); ++i) {
+        const model::clssFields &field = fields.Item(i);
         if (!model::isDataFieldCode(field.Code))
             continue;
         const auto item = lookupCatalogueItem(catalogue, field.Code);
         if (!item) {
-            field.Code = model::NormalTextCode;
+            sql.missingFields.push_back(i);
             continue;
         }
         const auto text = selectItem(*item);
@@ -63,15 +65,30 @@ void buildOrderBy(db::Database &catalogue, const model::collFields &fields, Repo
     }
 }
 
+// A query line the statement cannot hold would let through the records it
+// was written to keep out.
+[[noreturn]] void refuseLine(int number, const model::clssQuery &line, const QString &why,
+                             const QString &remedy)
+{
+    rt::raise(rt::ErrSyntaxInQuery,
+              u"Query line "_qs + QString::number(number) + u" ("_qs + rt::Trim(line.Text) + u' ' +
+                  rt::Trim(line.Operator) + u" '"_qs + rt::Trim(line.Value) + u"') "_qs + why +
+                  u", so the report cannot select its records.  "_qs + remedy);
+}
+
 void buildWhere(db::Database &catalogue, const model::collQuery &query, ReportSql &sql)
 {
+    int number = 0;
     for (const model::clssQuery &line : query) {
+        ++number;
         const auto item = lookupCatalogueItem(catalogue, line.Code);
         if (!item)
-            continue;
+            refuseLine(number, line, u"names a field the report database does not list"_qs,
+                       u"Pick the field again in the query builder."_qs);
         const auto condition = queryCondition(*item, line.Operator, line.Value);
         if (!condition)
-            continue;
+            refuseLine(number, line, u"tests a field that cannot be compared in a query"_qs,
+                       u"Remove the line in the query builder."_qs);
         if (!sql.WhereClause.isEmpty())
             sql.WhereClause += rt::Trim(line.Join) == u"AND" ? u" AND "_qs : u" OR "_qs;
         sql.WhereClause += *condition;
@@ -128,7 +145,7 @@ QString ReportSql::countStatement() const
     return u"SELECT Count(*) FROM ("_qs + unordered.statement() + u')';
 }
 
-ReportSql buildReportSql(db::Database &catalogue, model::collFields &fields,
+ReportSql buildReportSql(db::Database &catalogue, const model::collFields &fields,
                          const model::collQuery &query, int joinKind)
 {
     ReportSql sql;
@@ -139,9 +156,9 @@ ReportSql buildReportSql(db::Database &catalogue, model::collFields &fields,
     return sql;
 }
 
-void BuildReportSQL(model::Layout &layout, std::shared_ptr<db::Database> &db, QString &SelectList,
-                    QString &FromClause, QString &WhereClause, QString &OrderByClause,
-                    QString &GroupByClause)
+void BuildReportSQL(const model::Layout &layout, std::shared_ptr<db::Database> &db,
+                    QString &SelectList, QString &FromClause, QString &WhereClause,
+                    QString &OrderByClause, QString &GroupByClause)
 {
     db = db::Database::open(layout.ReportOptions.DatabasePath[1]);
     const ReportSql sql = buildReportSql(*db, layout.ReportFields, layout.CurrentQuery,

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <memory>
+#include <vector>
 
 namespace db {
 class Database;
@@ -21,6 +22,9 @@ struct ReportSql {
     QString GroupByClause;  // the non-aggregate items, when aggregates stand beside them
     QString OrderByClause;  // the sort levels, primary first, all ascending
     bool fromBuilt = false; // false when no field or query line found its catalogue row
+    // Positions of the data fields whose catalogue row has gone: they add
+    // nothing to the statement, and a run prints them as normal texts.
+    std::vector<int> missingFields;
 
     // "SELECT ... FROM ..." with WHERE (the base condition, or `condition`
     // when given, which the caller has already joined to it), GROUP BY and
@@ -31,21 +35,23 @@ struct ReportSql {
     QString countStatement() const;
 };
 
-// Builds the clauses over an open report database. A data field whose
-// catalogue row has gone gets Code 0 in `fields`: it prints as a normal text
-// from then on. Errors: the database engine's for a missing catalogue table
-// or column; 9 for an eleventh table; 3075 for a query line's operator or
-// numeric value, or a catalogue name or parameter, that cannot be written
-// safely, and for a table no relation row links to the others.
-ReportSql buildReportSql(db::Database &catalogue, model::collFields &fields,
+// Builds the clauses over an open report database; the fields keep their
+// codes, a field whose catalogue row has gone is listed in missingFields.
+// Errors: the database engine's for a missing catalogue table or column; 9
+// for an eleventh table; 3075 for a query line's operator or numeric value,
+// or a catalogue name or parameter, that cannot be written safely, for a
+// table no relation row links to the others, and for a query line whose
+// field has no catalogue row or takes no condition (the text names the line:
+// a condition the user set is never dropped).
+ReportSql buildReportSql(db::Database &catalogue, const model::collFields &fields,
                          const model::collQuery &query, int joinKind);
 
 // Opens the report database of the layout's options into `db` (which keeps
 // it after the call) and builds the clauses from the layout's fields, query
 // lines and join kind. FromClause is left as passed when no catalogue row was
 // found.
-void BuildReportSQL(model::Layout &layout, std::shared_ptr<db::Database> &db, QString &SelectList,
-                    QString &FromClause, QString &WhereClause, QString &OrderByClause,
-                    QString &GroupByClause);
+void BuildReportSQL(const model::Layout &layout, std::shared_ptr<db::Database> &db,
+                    QString &SelectList, QString &FromClause, QString &WhereClause,
+                    QString &OrderByClause, QString &GroupByClause);
 
 } // namespace report

@@ -3,12 +3,16 @@
 #include "db/database.h"
 #include "db/recordset.h"
 #include "db/tabledef.h"
+#include "report/writers/ownfiles.h"
 #include "runtime/error.h"
+#include "runtime/files.h"
 #include "runtime/strings.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <exception>
+#include <utility>
 
 namespace report {
 
@@ -40,33 +44,39 @@ QString uniqueColumnName(const QString &name, QSet<QString> &taken)
     return candidate;
 }
 
-// Deletes a file that CreateMDB itself made, so that a failed creation
-// leaves no half-built database behind.
+// Deletes a file that CreateMDB itself made, and its journal, so that a
+// failed creation leaves no half-built database behind.
 void removeQuietly(const QString &fileName)
 {
     QFile::remove(fileName);
+    QFile::remove(fileName + u"-journal"_qs);
 }
 
-void createDatabase(RunHost &host, const DatabaseOutputRequest &request, bool &askedNo)
+void createDatabase(RunHost &host, DatabaseOutputRequest &request, bool &askedNo)
 {
-    if (QFileInfo::exists(request.fileName)) {
+    const QFileInfo chosen(request.fileName);
+    if (chosen.exists()) {
         if (!host.askYesNo(u"DataBase Already Exists.  Do you want to overwrite the existing "
                            u"Database?"_qs,
                            u"Warning!!!"_qs)) {
             askedNo = true;
             return;
         }
-        if (!QFile::remove(request.fileName))
+        // A rename would replace even these; the user could not have deleted them.
+        if (chosen.isDir() || !chosen.isWritable())
             rt::raise(rt::ErrPermissionDenied);
     }
-    auto database = db::Database::create(request.fileName, request.version);
+    request.workFile = rt::WorkFileBeside(request.fileName);
+    std::shared_ptr<db::Database> database;
     try {
+        database = db::Database::create(request.workFile, request.version);
         database->appendTableDef(outputTableDef(request.tableName, request.columns));
         database->close();
     } catch (...) {
-        database->close();
+        if (database)
+            database->close();
         database.reset();
-        removeQuietly(request.fileName);
+        removeQuietly(request.workFile);
         throw;
     }
 }
@@ -99,14 +109,6 @@ bool hasDatabaseExtension(const QString &fileName)
     return fileName.trimmed().right(4).compare(u".MDB"_qs, Qt::CaseInsensitive) == 0;
 }
 
-bool isSameFile(const QString &a, const QString &b)
-{
-    if (a.trimmed().isEmpty() || b.trimmed().isEmpty())
-        return false;
-    const QString left = QFileInfo(a).canonicalFilePath();
-    return !left.isEmpty() && left == QFileInfo(b).canonicalFilePath();
-}
-
 QVector<OutputColumn> outputColumns(const model::collFields &fields)
 {
     QVector<OutputColumn> columns;
@@ -130,9 +132,9 @@ db::TableDef outputTableDef(const QString &tableName, const QVector<OutputColumn
     return def;
 }
 
-bool CreateMDB(RunHost &host, const DatabaseOutputRequest &request)
+bool CreateMDB(RunHost &host, DatabaseOutputRequest &request)
 {
-    if (isSameFile(request.fileName, request.reportDatabase)) {
+    if (isOwnFile(request.fileName, request.ownFiles)) {
         host.message(u"You cannot use the '"_qs + request.fileName +
                      u"' Database to Export the Data to."_qs);
         return false;
@@ -149,10 +151,22 @@ bool CreateMDB(RunHost &host, const DatabaseOutputRequest &request)
     return !askedNo;
 }
 
-DatabaseOutput::DatabaseOutput(QString fileName, QString tableName, QVector<OutputColumn> columns)
-    : m_fileName(std::move(fileName)), m_tableName(std::move(tableName)),
-      m_columns(std::move(columns))
+DatabaseOutput::DatabaseOutput(QString fileName, QString workFile, QString tableName,
+                               QVector<OutputColumn> columns)
+    : m_fileName(std::move(fileName)), m_workFile(std::move(workFile)),
+      m_tableName(std::move(tableName)), m_columns(std::move(columns))
 {
+}
+
+// A step that writes to the new database and fails leaves it incomplete.
+template <class F> void DatabaseOutput::writing(F &&step)
+{
+    try {
+        step();
+    } catch (...) {
+        m_writeFailed = true;
+        throw;
+    }
 }
 
 DatabaseOutput::~DatabaseOutput()
@@ -166,36 +180,38 @@ DatabaseOutput::~DatabaseOutput()
 
 void DatabaseOutput::openDatabase()
 {
-    OutputDb = db::Database::open(m_fileName);
+    writing([&] { OutputDb = db::Database::open(m_workFile); });
 }
 
 void DatabaseOutput::openTable()
 {
     if (!OutputDb)
         rt::raise(rt::ErrObjectNotSet);
-    OutputTable = OutputDb->openRecordset(u"SELECT * FROM ["_qs + m_tableName + u']',
-                                          db::dbOpenDynaset, db::dbAppendOnly);
-    for (OutputColumn &column : m_columns)
-        column.index = OutputTable->fieldIndex(column.name);
-    // The rows reach the file in one write when the run ends; every row
-    // stored by then is kept, whether the run finished, was cancelled or
-    // failed.
-    OutputDb->BeginTrans();
-    m_inTransaction = true;
+    writing([&] {
+        OutputTable = OutputDb->openRecordset(u"SELECT * FROM ["_qs + m_tableName + u']',
+                                              db::dbOpenDynaset, db::dbAppendOnly);
+        for (OutputColumn &column : m_columns)
+            column.index = OutputTable->fieldIndex(column.name);
+        // The rows reach the file in one write when the run ends; every row
+        // stored by then is kept, whether the run finished, was cancelled or
+        // failed for a reason other than a write to this database.
+        OutputDb->BeginTrans();
+        m_inTransaction = true;
+    });
 }
 
 void DatabaseOutput::AddNew()
 {
     if (!OutputTable)
         rt::raise(rt::ErrObjectNotSet);
-    OutputTable->AddNew();
+    writing([&] { OutputTable->AddNew(); });
 }
 
 void DatabaseOutput::Update()
 {
     if (!OutputTable)
         rt::raise(rt::ErrObjectNotSet);
-    OutputTable->Update();
+    writing([&] { OutputTable->Update(); });
 }
 
 const OutputColumn *DatabaseOutput::columnOf(int fieldNo) const
@@ -223,6 +239,19 @@ void DatabaseOutput::setField(int fieldNo, const QString &text)
 
 void DatabaseOutput::close()
 {
+    std::exception_ptr failure;
+    try {
+        writing([&] { closeDatabase(); });
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    replaceChosenFile();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+void DatabaseOutput::closeDatabase()
+{
     if (OutputTable) {
         auto table = std::move(OutputTable);
         if (table->editMode() != 0)
@@ -231,11 +260,27 @@ void DatabaseOutput::close()
     }
     if (OutputDb) {
         auto database = std::move(OutputDb);
-        if (m_inTransaction) {
-            m_inTransaction = false;
+        // After a failed write the rows are not wanted: closing drops them.
+        if (std::exchange(m_inTransaction, false) && !m_writeFailed)
             database->CommitTrans();
-        }
         database->close();
+    }
+}
+
+// The new database takes the chosen file's place only when every write to
+// it went through; a rename replaces the old file in one step.
+void DatabaseOutput::replaceChosenFile()
+{
+    if (m_workFile.isEmpty())
+        return;
+    const QString work = std::exchange(m_workFile, QString());
+    if (m_writeFailed) {
+        QFile::remove(work);
+        return;
+    }
+    if (!rt::ReplaceFile(work, m_fileName)) {
+        QFile::remove(work);
+        rt::raise(rt::ErrPathFileAccess);
     }
 }
 

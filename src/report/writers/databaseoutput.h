@@ -6,6 +6,7 @@
 #include "report/host/runhost.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <memory>
 
@@ -31,7 +32,10 @@ struct DatabaseOutputRequest {
     int version = 0; // a db::dbVersion code
     QString tableName;
     QVector<OutputColumn> columns;
-    QString reportDatabase; // the report's own database, never overwritten
+    QStringList ownFiles; // the report's databases and layout, never overwritten
+    // Set by CreateMDB: the new database is built here, beside fileName, and
+    // takes fileName's place only when the run closes it whole.
+    QString workFile;
 };
 
 // The database version of an output kind 5 to 8; 0 for any other kind.
@@ -40,8 +44,6 @@ int databaseVersionForKind(int outputKind);
 QString outputTableName(const QString &appTitle);
 // Whether the name, trimmed of blanks, ends in ".MDB" in any case.
 bool hasDatabaseExtension(const QString &fileName);
-// Whether both names lead to the same existing file.
-bool isSameFile(const QString &a, const QString &b);
 
 // A column for each data field, in list order, named after the field's text
 // trimmed of blanks. A name the database would refuse is mended: characters
@@ -51,17 +53,22 @@ bool isSameFile(const QString &a, const QString &b);
 QVector<OutputColumn> outputColumns(const model::collFields &fields);
 db::TableDef outputTableDef(const QString &tableName, const QVector<OutputColumn> &columns);
 
-// Makes the new database with its one table and leaves it closed. False when
-// nothing usable was made: the chosen file is the report database, the user
-// declined to overwrite an existing file, or the creation failed; every case
-// but the declined overwrite is told through the host.
-bool CreateMDB(RunHost &host, const DatabaseOutputRequest &request);
+// Makes the new database with its one table in the request's work file and
+// leaves it closed; an existing file of the chosen name is not touched yet.
+// False when nothing usable was made: the chosen file is one of the
+// report's own (its databases and layout), the user declined to overwrite an
+// existing file, or the creation failed; every case but the declined
+// overwrite is told through the host.
+bool CreateMDB(RunHost &host, DatabaseOutputRequest &request);
 
 // The open output during a run: the database and its table opened for
-// appending, with the row under construction.
+// appending, with the row under construction. It is built in the work file,
+// which replaces the chosen file on close; once a write to it has failed,
+// the close drops it and the file of the chosen name stays as it was.
 class DatabaseOutput {
 public:
-    DatabaseOutput(QString fileName, QString tableName, QVector<OutputColumn> columns);
+    DatabaseOutput(QString fileName, QString workFile, QString tableName,
+                   QVector<OutputColumn> columns);
     ~DatabaseOutput();
     DatabaseOutput(const DatabaseOutput &) = delete;
     DatabaseOutput &operator=(const DatabaseOutput &) = delete;
@@ -80,10 +87,16 @@ public:
 
 private:
     const OutputColumn *columnOf(int fieldNo) const;
+    template <class F> void writing(F &&step);
+    void closeDatabase();
+    void replaceChosenFile();
+
     QString m_fileName;
+    QString m_workFile;
     QString m_tableName;
     QVector<OutputColumn> m_columns;
     bool m_inTransaction = false;
+    bool m_writeFailed = false;
 };
 
 } // namespace report

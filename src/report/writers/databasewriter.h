@@ -15,6 +15,7 @@ public:
     void open() override { m_output->openDatabase(); }
     void writeField(RunValues &v, int FieldNo, QString &OutLine, Section section,
                     const QString &text, bool isNumber) override;
+    bool hasPages() const override { return false; }
     void beforeRecords() override { m_output->openTable(); }
     void beginRecord() override { m_output->AddNew(); }
     void storeRecord() override { m_output->Update(); }

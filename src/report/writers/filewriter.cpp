@@ -26,6 +26,11 @@ void FileWriter::close()
     file->Close();
 }
 
+QString FileWriter::doneMessage() const
+{
+    return rt::unkeptTextsMessage(m_fileName, m_unkept);
+}
+
 rt::TextFile &FileWriter::file()
 {
     // A file that could not be opened fails each write, as the run expects.

@@ -15,13 +15,18 @@ MergeWriter::MergeWriter(RunContext &context, QString fileName, Form form)
 void MergeWriter::open()
 {
     FileWriter::open();
-    if (m_form == Form::Word)
-        writeLine(wordMergeHeader(m_run.fields, headingBandEnd(m_run.fields)));
+    if (m_form != Form::Word)
+        return;
+    const int headEnd = headingBandEnd(m_run.fields);
+    for (int i = headEnd + 1; i <= m_run.fields.Count(); ++i)
+        noteValue(rt::Trim(m_run.fields.Item(i).Text));
+    writeLine(wordMergeHeader(m_run.fields, headEnd));
 }
 
 void MergeWriter::writeField(RunValues &, int, QString &OutLine, Section, const QString &text, bool)
 {
     const QStringView value = rt::TrimmedView(text);
+    noteValue(value);
     if (m_form == Form::WordPerfect)
         appendWordPerfectValue(OutLine, value.toString());
     else

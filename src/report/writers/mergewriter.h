@@ -2,7 +2,7 @@
 // The merge files: one line per record holding its values, comma-separated
 // in quotes ("C", and "W" under a header line of names) or ended by the
 // WordPerfect merge codes ("E"). They hold records only: no total lines, no
-// page padding.
+// pages.
 #include "report/writers/filewriter.h"
 
 namespace report {
@@ -16,6 +16,7 @@ public:
     void writeField(RunValues &v, int FieldNo, QString &OutLine, Section section,
                     const QString &text, bool isNumber) override;
     bool cutsFields() const override { return false; }
+    bool hasPages() const override { return false; }
     bool endRecordLine(QString &OutLine) override;
     void stepRow(RunValues &v, int FieldNo, float top, std::int32_t &YPos,
                  QString &OutLine) override;

@@ -53,20 +53,35 @@ bool PrinterWriter::pageFull(double linesLeft) const
            float(m_printer.CurrentY());
 }
 
-void PrinterWriter::newPageWithHeading(RunValues &v)
+// False when the page may not be broken.
+bool PrinterWriter::newPageWithHeading(RunValues &v)
 {
+    if (!v.pageBreakAllowed())
+        return false;
     m_printer.NewPage();
     m_run.PrintPageHeading(v);
+    return true;
 }
 
-// On a new page a suppressed duplicate is shown again and the rest of the
-// record is shown in full. Only a detail line is looked at again: a total
-// line prints its total, never the value of the record.
-QString PrinterWriter::textAfterPageBreak(int FieldNo, Section section, const QString &text,
-                                          bool isNumber)
+// Prints the text, or in a trial only moves past it as printing would.
+void PrinterWriter::print(const QString &text)
 {
-    model::collFields &fields = m_run.fields;
-    const model::clssFields &field = fields.Item(FieldNo);
+    if (!m_trial) {
+        m_printer.Print(text);
+        return;
+    }
+    m_printer.setCurrentX(0);
+    m_printer.setCurrentY(m_printer.CurrentY() + m_printer.TextHeight(text));
+}
+
+// On a new page a suppressed duplicate is shown again. Only a detail line is
+// looked at again: a total line prints its total, never the value of the
+// record. The rest of the record shows in full because the heading has just
+// printed; the previous values stay, as the next group test compares them.
+QString PrinterWriter::textAfterPageBreak(int FieldNo, Section section, const QString &text,
+                                          bool isNumber) const
+{
+    const model::clssFields &field = m_run.fields.Item(FieldNo);
     QString shown = text;
     if (section == Section::Normal) {
         if (field.SuppressDuplicate && field.ThisValue == field.LastValue)
@@ -74,9 +89,6 @@ QString PrinterWriter::textAfterPageBreak(int FieldNo, Section section, const QS
         if (field.SuppressDetails)
             shown.clear();
     }
-    for (int i = FieldNo + 1; i <= fields.Count(); ++i)
-        if (fields.Item(i).SuppressDuplicate)
-            fields.Item(i).LastValue.clear();
     return shown;
 }
 
@@ -98,8 +110,7 @@ void PrinterWriter::writeField(RunValues &v, int FieldNo, QString &, Section sec
     applyFont(field);
     m_printer.setCurrentY(v.LineHolder);
     QString shown = fitToField(text, field.Length, isNumber);
-    if (!labels && pageFull(2)) {
-        newPageWithHeading(v);
+    if (!labels && pageFull(2) && newPageWithHeading(v)) {
         shown = textAfterPageBreak(FieldNo, section, shown, isNumber);
         // The heading printed in its own fonts.
         applyFont(field);
@@ -112,13 +123,13 @@ void PrinterWriter::writeField(RunValues &v, int FieldNo, QString &, Section sec
     if (v.NextLineHolder < y + height)
         v.NextLineHolder = y + height;
     // A filled box would hide the text drawn before it.
-    if (field.FontBackColor < NoBackground)
+    if (field.FontBackColor < NoBackground && !m_trial)
         m_printer.FilledBox(field.TwipStart + shift, v.LineHolder, field.TwipEnd + shift,
                             v.LineHolder + height, rt::QBColor(field.FontBackColor));
     m_printer.setCurrentX(x);
     m_printer.setCurrentY(y);
     const int padding = labels ? std::max<int>(0, field.Length) : 40;
-    m_printer.Print((shown + rt::Space(padding)).left(std::max<int>(0, field.Length)));
+    print((shown + rt::Space(padding)).left(std::max<int>(0, field.Length)));
 }
 
 int PrinterWriter::blankLines(RunValues &v, int count)
@@ -158,7 +169,7 @@ void PrinterWriter::stepRow(RunValues &v, int, float, std::int32_t &, QString &)
 {
     if (!m_run.isLabelReport() && pageFull(1))
         newPageWithHeading(v);
-    m_printer.Print();
+    print();
     v.LineHolder = v.NextLineHolder = m_printer.CurrentY();
 }
 
@@ -166,6 +177,21 @@ void PrinterWriter::pageCountBreak(RunValues &v)
 {
     m_printer.NewPage();
     v.LineHolder = m_printer.CurrentY();
+}
+
+bool PrinterWriter::startTrial()
+{
+    m_trial = true;
+    m_trialX = m_printer.CurrentX();
+    m_trialY = m_printer.CurrentY();
+    return true;
+}
+
+void PrinterWriter::endTrial()
+{
+    m_trial = false;
+    m_printer.setCurrentX(m_trialX);
+    m_printer.setCurrentY(m_trialY);
 }
 
 void PrinterWriter::labelMove(RunValues &, LabelMove move)

@@ -24,6 +24,8 @@ public:
     void stepRow(RunValues &v, int FieldNo, float top, std::int32_t &YPos,
                  QString &OutLine) override;
     void pageCountBreak(RunValues &v) override;
+    bool startTrial() override;
+    void endTrial() override;
     void labelMove(RunValues &v, LabelMove move) override;
     void close() override;
     QString doneMessage() const override;
@@ -31,13 +33,17 @@ public:
 private:
     void applyFont(const model::clssFields &field);
     bool pageFull(double linesLeft) const;
-    void newPageWithHeading(RunValues &v);
-    QString textAfterPageBreak(int FieldNo, Section section, const QString &text, bool isNumber);
+    bool newPageWithHeading(RunValues &v);
+    void print(const QString &text = QString());
+    QString textAfterPageBreak(int FieldNo, Section section, const QString &text,
+                               bool isNumber) const;
     double horizontalPosition(const model::clssFields &field, const QString &text) const;
 
     PrintSurface &m_printer;
     QString m_pdfFile; // where the pages go, empty for a system printer
     bool m_printed = false;
+    bool m_trial = false;
+    double m_trialX = 0, m_trialY = 0; // where the trial started
 };
 
 } // namespace report

@@ -108,6 +108,11 @@ public:
         (void)YPos;
         (void)OutLine;
     }
+    // Whether the output is made of pages. One without pages gets no page
+    // heading after the first, and no page break, whatever its lines would
+    // fill: a heading there would print nothing, yet show the next record's
+    // suppressed duplicates again.
+    virtual bool hasPages() const { return true; }
     // The most lines a page counts before the next line starts a new one; 0
     // for an output whose pages are not counted in lines.
     virtual int pageLineLimit() const { return 0; }
@@ -115,6 +120,13 @@ public:
     virtual bool checksPageAfterRecords() const { return false; }
     // The page break of the line count, before the heading of the new page.
     virtual void pageCountBreak(RunValues &v) { (void)v; }
+
+    // A trial of the first page, made before it with page breaks held: the
+    // writer then writes nothing but moves as if it did. Only an output
+    // that measures its pages, rather than counting their lines, makes one;
+    // the others answer false.
+    virtual bool startTrial() { return false; }
+    virtual void endTrial() {}
 
     // The records of an output that stores them one by one.
     virtual void beforeRecords() {}

@@ -20,6 +20,10 @@ void RichTextWriter::open()
               m_run.host.applicationTitle(), m_run.fonts);
     if (m_preview)
         ComputeTabStops(m_run.fields);
+    // A label's lines keep the default stops: a paragraph's own would have to
+    // be cleared without leaving the sheet's table.
+    if (!m_run.isLabelReport())
+        m_rowStops.prepare(m_run.fields);
 }
 
 // A row whose fields are all hidden writes nothing, so that the next row
@@ -48,13 +52,15 @@ void RichTextWriter::writeField(RunValues &v, int FieldNo, QString &OutLine, Sec
     writeRichTextField(
         file(), OutLine, fields, FieldNo, fitToField(text, field.Length, isNumber),
         m_preview ? QStringLiteral("D") : QStringLiteral("R"), m_run.options, m_run.fonts,
-        [&host](const model::clssFields &f, const QString &s) { return host.textWidth(f, s); });
+        [&host](const model::clssFields &f, const QString &s) { return host.textWidth(f, s); },
+        m_rowStops);
 }
 
 bool RichTextWriter::endRecordLine(QString &)
 {
     if (m_run.isLabelReport())
         return false;
+    m_rowStops.rowEnds();
     writeLine(RichTextLineEnd);
     return true;
 }
@@ -73,7 +79,8 @@ void RichTextWriter::groupPageBreak(RunValues &)
 
 void RichTextWriter::rowStart(RunValues &v, int FieldNo, bool startsRow, std::int32_t &)
 {
-    if (m_run.isLabelReport() || !(FieldNo == 1 || startsRow) || v.Ln <= RichTextPageLines)
+    if (m_run.isLabelReport() || !(FieldNo == 1 || startsRow) || v.Ln <= RichTextPageLines ||
+        !v.pageBreakAllowed())
         return;
     writeLine(RichTextPageBreak);
     m_run.PrintPageHeading(v);
@@ -82,7 +89,7 @@ void RichTextWriter::rowStart(RunValues &v, int FieldNo, bool startsRow, std::in
 void RichTextWriter::stepRow(RunValues &, int FieldNo, float, std::int32_t &, QString &)
 {
     if (!(m_run.isLabelReport() && FieldNo <= 1))
-        writeLine(RichTextRowStep);
+        writeLine(m_rowStops.rowEnds() ? RichTextOwnStopsRowStep : RichTextRowStep);
 }
 
 int RichTextWriter::pageLineLimit() const
@@ -121,7 +128,7 @@ void RichTextWriter::labelMove(RunValues &v, LabelMove move)
         break;
     case LabelMove::NextSheet:
         writeLine(RichTextRowEnd);
-        writeLine(RichTextPageBreak);
+        writeLine(RichTextLabelSheetBreak);
         writeLine(richTextLabelRowHeader(geometry, sheet.LabelColumnLefts, false));
         break;
     }

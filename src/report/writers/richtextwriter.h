@@ -2,6 +2,7 @@
 // The Rich Text document of a Rich Text file ("R") or the screen preview
 // ("D"): the prologue, one group for each field, line ends, row steps and
 // page breaks, the label sheet's table, and the close-out.
+#include "report/richtext/rowtabstops.h"
 #include "report/writers/filewriter.h"
 
 namespace report {
@@ -31,6 +32,7 @@ private:
 
     bool m_preview;
     bool m_labelCellOpen = false;
+    RichTextRowStops m_rowStops;
 };
 
 } // namespace report

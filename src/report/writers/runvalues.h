@@ -16,6 +16,18 @@ struct RunValues {
     double NextLineHolder = 0;          // printer: bottom of the tallest field on it
     QString OutLine;                    // the record loop's text line under construction
     bool boolJustDidAPageBreak = false; // from a heading until a record is written
+    bool HoldPageBreaks = false;        // while a page heading prints: it never starts a page
+    bool PageBreakHeld = false;         // a page break fell due while they were held
+
+    // Whether the page may be broken now; a break held back is remembered.
+    bool pageBreakAllowed()
+    {
+        if (HoldPageBreaks)
+            PageBreakHeld = true;
+        return !HoldPageBreaks;
+    }
+    // Whether the lines have run past the foot of a page that may not be broken.
+    bool pageOverrun() const { return HoldPageBreaks && PageBreakHeld; }
 };
 
 // The output code of an output kind of the report options: "P", "D", "T",

@@ -17,6 +17,10 @@ public:
     int pageLineLimit() const override;
     bool checksPageAfterRecords() const override { return true; }
     void pageCountBreak(RunValues &v) override;
+    void groupPageBreak(RunValues &v) override;
+
+private:
+    void fillPage(const RunValues &v);
 };
 
 } // namespace report

@@ -70,6 +70,8 @@ TEST(LayoutCommands, CaptionsAndMessagesNameTheFile)
     EXPECT_TRUE(question.contains(QStringLiteral("/data/Sales.rep")));
     EXPECT_TRUE(
         question.contains(QStringLiteral("Line 2: value 7 has no closing quote.\nLine 5: x")));
+    EXPECT_TRUE(designer::notALayoutMessage(QStringLiteral("/data/notes.REP"))
+                    .contains(QStringLiteral("/data/notes.REP")));
 }
 
 } // namespace

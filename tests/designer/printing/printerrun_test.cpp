@@ -4,10 +4,13 @@
 #include "report/run/reportengine.h"
 #include "report/runfixture.h"
 #include "runtime/dates.h"
+#include "support/filesizelimit.h"
 #include "support/pdftext.h"
 #include "support/placedfield.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 using namespace reporttest;
@@ -124,6 +127,48 @@ TEST_F(PrinterRunTest, ListPrintsPageByPageWithTheHeadingOnEachPage)
     EXPECT_NEAR(grand[0].xMax, pageNumber->xMin, 1.0);
 }
 
+// Each item its own secondary group, the region (the primary sort, with
+// its duplicates suppressed) second on the line: wherever a page fills up,
+// on a detail line or on either line of an item's total, the region's total
+// comes once, after its last item, and holds the whole region.
+TEST_F(PrinterRunTest, APageFullOnASecondaryTotalBreaksNoPrimaryGroup)
+{
+    listLayout();
+    fields.Item(3).Left = 18; // the region
+    fields.Item(4).Left = 0;  // the item
+    fields.Item(4).SecondarySort = true;
+    fields.Item(5).SubTotalFlag2 = true;
+    options.CharsToChangeSecondary = 16;
+    options.SpacesAfterPrimary = 0;
+    addItems(QStringLiteral("East"), 60);
+    addItems(QStringLiteral("West"), 30);
+    engine->ProcessReport(QStringLiteral("P"));
+
+    ASSERT_EQ(host.messages, QStringList{u"The report was printed to the file "_qs + pdf});
+    const QStringList pages = pdfPages(pdf);
+    ASSERT_GE(pages.size(), 4);
+    const QString all = pages.join(QString());
+    // An underline for each item, each region and the report.
+    EXPECT_EQ(all.count(QStringLiteral("________")), 60 + 30 + 2 + 1);
+    // 1 to 60 for East, 1 to 30 for West, and the two together.
+    for (const QString &total : {u"1,830"_qs, u"465"_qs, u"2,295"_qs})
+        EXPECT_EQ(all.count(QRegularExpression(u"(^|\\s)"_qs + total + u"\\n"_qs)), 1)
+            << total.toStdString();
+    // Every page but the first starts with its heading and shows the region
+    // again on its first detail line.
+    for (int i = 1; i < pages.size(); ++i) {
+        EXPECT_TRUE(pages[i].contains(
+            QRegularExpression(QStringLiteral("^\\s*Stock Report\\s+%1\\n").arg(i + 1))))
+            << pages[i].toStdString();
+        const QRegularExpressionMatch firstItem =
+            QRegularExpression(QStringLiteral("\\n\\s*(East|West) item \\d\\d\\s+(\\S+)"))
+                .match(pages[i]);
+        if (firstItem.hasMatch()) {
+            EXPECT_EQ(firstItem.captured(2), firstItem.captured(1)) << pages[i].toStdString();
+        }
+    }
+}
+
 TEST_F(PrinterRunTest, LabelSheetsHoldSixLabelsEach)
 {
     model::clssFields item = styledField(2, QStringLiteral("Item"), 0, 0, 20);
@@ -169,6 +214,40 @@ TEST_F(PrinterRunTest, AnUnwritablePdfIsShownNotReportedAsPrinted)
     ASSERT_EQ(host.messages.size(), 1);
     EXPECT_TRUE(host.messages[0].startsWith(QStringLiteral("Printer error")))
         << host.messages[0].toStdString();
+}
+
+// A PDF that cannot be written whole leaves the earlier PDF of that name as
+// it was and is not reported as printed; the limit trips at the first write
+// of the document and in the middle of its pages.
+TEST_F(PrinterRunTest, AFullDiskKeepsTheEarlierPdf)
+{
+    listLayout();
+    for (int region = 0; region < 6; ++region)
+        addItems(QStringLiteral("R%1").arg(region), 50);
+    const QByteArray earlier = "%PDF the earlier report";
+    for (const rlim_t limit : {1000, 8000}) {
+        SCOPED_TRACE(limit);
+        host.messages.clear();
+        {
+            QFile old(pdf);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write(earlier);
+        }
+        {
+            const testsupport::FileSizeLimit full(limit);
+            engine->ProcessReport(QStringLiteral("P"));
+        }
+        QFile kept(pdf);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), earlier);
+        EXPECT_EQ(host.messages, QStringList{QStringLiteral("Disk full")});
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                  (QStringList{QStringLiteral("report.mdb"), QStringLiteral("report.pdf")}));
+    }
+    host.messages.clear();
+    engine->ProcessReport(QStringLiteral("P"));
+    EXPECT_EQ(host.messages, QStringList{u"The report was printed to the file "_qs + pdf});
+    EXPECT_GT(QFileInfo(pdf).size(), 8000);
 }
 
 TEST_F(PrinterRunTest, AFontThePrinterLacksIsReplacedInTheLayout)
@@ -290,6 +369,35 @@ TEST_F(PrinterPageTest, ATotalLineOnANewPagePrintsItsTotal)
     }
 }
 
+// The same wherever the page fills up: each item's total, each region's
+// and the report's, once, whatever line the page ends on.
+TEST_F(PrinterPageTest, APageFullOnAnyLineKeepsTheGroupsWhole)
+{
+    fields.Item(3).Left = 18; // the region, second on its line
+    fields.Item(4).Left = 0;
+    fields.Item(4).SecondarySort = true;
+    fields.Item(5).SubTotalFlag2 = true;
+    options.CharsToChangeSecondary = 16;
+    addItems(QStringLiteral("East"), 5);
+    addItems(QStringLiteral("West"), 4);
+    const auto totals = [](const FakePrinter &p, const QString &text) {
+        int n = 0;
+        for (const FakePrinter::Printed &x : p.printed)
+            n += x.text == text && x.x < 38 * 120; // not the page number
+        return n;
+    };
+    for (double height = 1440; height <= 4800; height += 120) {
+        SCOPED_TRACE(height);
+        fakeHost.fake = FakePrinter();
+        fakeHost.fake.height = height;
+        engine->ProcessReport(QStringLiteral("P"));
+        EXPECT_EQ(fakeHost.fake.count(QStringLiteral("________")), 5 + 4 + 2 + 1);
+        EXPECT_EQ(totals(fakeHost.fake, QStringLiteral("15")), 1); // East
+        EXPECT_EQ(totals(fakeHost.fake, QStringLiteral("10")), 1); // West
+        EXPECT_EQ(totals(fakeHost.fake, QStringLiteral("25")), 1);
+    }
+}
+
 // A page heading on every page, right-aligned values ending at their
 // field's right edge.
 TEST_F(PrinterPageTest, EveryPageStartsWithItsHeading)
@@ -307,10 +415,75 @@ TEST_F(PrinterPageTest, EveryPageStartsWithItsHeading)
         EXPECT_EQ(first->text, QStringLiteral("Stock Report"));
         EXPECT_EQ(first->y, 0);
     }
-    for (const FakePrinter::Printed &x : p.printed)
+    for (const FakePrinter::Printed &x : p.printed) {
         if (x.text == QStringLiteral("30")) {
             EXPECT_EQ(x.x + 2 * 120, 38 * 120); // ends at column 38
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+const QString offThePrintedPage =
+    QStringLiteral("The page heading reaches down to line %1, where the first detail line "
+                   "starts, but on the printer's page no detail line fits below it. Move the "
+                   "data fields, and the page heading texts and special fields above them, "
+                   "higher up the page.");
+
+// A page that holds the heading but not a detail line below it, and one
+// whose heading itself runs past its foot: each is refused before anything
+// is printed. A page one line taller prints: a field needs the room of two
+// lines below its top.
+TEST_F(PrinterPageTest, AHeadingThatLeavesThePageNoDetailLineIsRefused)
+{
+    addItems(QStringLiteral("East"), 3);
+    struct Case {
+        double height;
+        float pageNumberTop; // the page number's line, in the heading band
+        int firstDetailLine;
+    };
+    for (const Case &c : {Case{720, 0, 3}, Case{1200, 10, 13}}) {
+        SCOPED_TRACE(c.height);
+        fields.Item(2).Top = c.pageNumberTop;
+        for (int i = 3; i <= 5; ++i)
+            fields.Item(i).Top = float(c.firstDetailLine - 1);
+        fakeHost.messages.clear();
+        fakeHost.fake = FakePrinter();
+        fakeHost.fake.height = c.height;
+        engine->ProcessReport(QStringLiteral("P"));
+        EXPECT_EQ(fakeHost.messages, QStringList{offThePrintedPage.arg(c.firstDetailLine)});
+        EXPECT_TRUE(fakeHost.fake.printed.isEmpty());
+        EXPECT_EQ(fakeHost.fake.page, 1);
+    }
+    fields.Item(2).Top = 0;
+    for (int i = 3; i <= 5; ++i)
+        fields.Item(i).Top = 2;
+    fakeHost.messages.clear();
+    fakeHost.fake = FakePrinter();
+    fakeHost.fake.height = 960;
+    engine->ProcessReport(QStringLiteral("P"));
+    EXPECT_TRUE(fakeHost.messages.isEmpty()) << fakeHost.messages.join(u'|').toStdString();
+    EXPECT_EQ(fakeHost.fake.count(QStringLiteral("East item 03")), 1);
+    EXPECT_EQ(fakeHost.fake.count(QStringLiteral("Stock Report")), fakeHost.fake.page);
+}
+
+// One data field on line 59, which the page heading steps down to: on a
+// landscape Letter page, 8.5 inches high less its margins, no detail line
+// fits below it, and no file is written.
+TEST_F(PrinterRunTest, ADetailLineBelowThePrintedPageWritesNoFile)
+{
+    options.PageOrientation = 0;
+    options.PaperSize = 1;
+    model::clssFields region = styledField(1, QStringLiteral("Region"), 58, 0, 15);
+    region.FontName = QStringLiteral("Times New Roman"); // as a layout file's field line gives
+    region.PrimarySort = true;
+    fields.Add(region);
+    addItems(QStringLiteral("East"), 3);
+    engine->ProcessReport(QStringLiteral("P"));
+    EXPECT_EQ(host.messages, QStringList{offThePrintedPage.arg(59)});
+    EXPECT_FALSE(QFile::exists(pdf));
 }
 
 } // namespace

@@ -59,7 +59,9 @@ public:
 };
 
 // Eight labels three across and two down: a sheet of six, then a second
-// sheet holding the last two; each label's lines go in its own cell.
+// sheet holding the last two; each label's lines go in its own cell. The
+// table's paragraph ends before the page break, which a word processor
+// would otherwise keep in the table, on the first sheet's page.
 TEST_F(RichTextRunTest, LabelsFillTheCellsOfEachSheet)
 {
     engine->ProcessReport(QStringLiteral("R"));
@@ -81,7 +83,8 @@ TEST_F(RichTextRunTest, LabelsFillTheCellsOfEachSheet)
         if (n == 4)
             expected << u"\\row "_qs + header;
         else if (n == 7)
-            expected << QStringLiteral("\\row") << QStringLiteral(" {\\page}") << header;
+            expected << QStringLiteral("\\row") << QStringLiteral("\\pard {\\fs2\\page\\par}")
+                     << header;
         label(n);
     }
     expected << QStringLiteral("\\row") << QStringLiteral("\\par}");

@@ -4,6 +4,7 @@
 #include "designer/canvas/canvas.h"
 #include "designer/canvas/fieldbox.h"
 #include "designer/canvas/fieldboxarray.h"
+#include "designer/canvas/openedfieldbox.h"
 #include "designer/textfields/textplacement.h"
 #include "designer/window/designerfixture.h"
 
@@ -200,9 +201,32 @@ TEST_F(TextFieldsDialog, ANewTextGetsItsBoxAndRecordInTheWorkingCopyOnly)
     EXPECT_EQ(box.ForeColor(), designer::paletteColour(1));
     EXPECT_FLOAT_EQ(box.Left(), 23);
     EXPECT_FLOAT_EQ(box.Top(), 6);
-    EXPECT_FLOAT_EQ(box.Width(), designer::newTextWidth(box.TextWidth(QStringLiteral("XXXXXXX")),
-                                                        box.TextWidth(QStringLiteral("Heading"))));
+    EXPECT_FLOAT_EQ(box.Width(), designer::textBoxWidth(box.TextWidth(QStringLiteral("XXXXXXX"))));
     EXPECT_FLOAT_EQ(box.Height(), 1);
+}
+
+// A layout file keeps a text's length, not its box: the box a new text gets
+// is the box it gets again when its layout is opened, so the run writes the
+// same file either way. The sample's headings in the 9-point bold text font:
+// 16 "X" are 17.3 cells, the text "Quantity On Hand" 12.1.
+TEST_F(TextFieldsDialog, ANewTextsBoxIsTheBoxItsLayoutOpensWith)
+{
+    frmCustomReport w;
+    frmTextFields dialog(w, w.layout().ReportFields);
+    dialog.Form_Activate();
+    const QStringList headings = {"Quantity On Hand", "Total Cost", "Stock Code", "Account"};
+    for (const QString &heading : headings)
+        addText(dialog, heading, true);
+    dialog.XitCmd->click();
+
+    frmCustomReport opened;
+    ASSERT_EQ(fields().Count(), headings.size());
+    for (const model::clssFields &f : fields()) {
+        const designer::FieldBox &made = w.Pic()(f.Index);
+        const designer::FieldBox &loaded = designer::makeOpenedFieldBox(opened.Pic(), f);
+        EXPECT_FLOAT_EQ(made.Width(), loaded.Width()) << f.Text.toStdString();
+        EXPECT_FLOAT_EQ(made.Height(), loaded.Height()) << f.Text.toStdString();
+    }
 }
 
 TEST_F(TextFieldsDialog, ScrolledCanvasStoresPagePositions)
@@ -320,7 +344,7 @@ TEST_F(TextFieldsDialog, EditingChangesTheRowSelectedAtAdd)
     EXPECT_EQ(box.ForeColor(), designer::paletteColour(5));
     EXPECT_FLOAT_EQ(box.Left(), 4);
     EXPECT_FLOAT_EQ(box.Top(), 3);
-    EXPECT_FLOAT_EQ(box.Width(), designer::editedTextWidth(box.TextWidth(QStringLiteral("XXXX"))));
+    EXPECT_FLOAT_EQ(box.Width(), designer::textBoxWidth(box.TextWidth(QStringLiteral("XXXX"))));
     // The layout's record is untouched until the copy is written back.
     EXPECT_EQ(fields().Item(1).Text, QStringLiteral("Eightchr"));
     EXPECT_EQ(rows(dialog), (QStringList{"Eigh", "Other"}));

@@ -62,18 +62,15 @@ TEST_F(TextPlacement, BoxNumberIsTheLowestThatNeitherListNorALoadedBoxUses)
 
 TEST_F(TextPlacement, SizeRules)
 {
-    // New text: wX cut to whole cells, one more when the text is wider.
-    EXPECT_EQ(designer::newTextWidth(5.4f, 5.2f), 6);
-    EXPECT_EQ(designer::newTextWidth(5.4f, 4.9f), 5);
-    EXPECT_EQ(designer::newTextWidth(5.4f, 7.0f), 6);
-    EXPECT_EQ(designer::newTextWidth(6.0f, 6.0f), 6);
+    // A text's box, new or edited: the Xs rounded up, whatever the text
+    // itself measures, as the box is opened from the layout file.
+    EXPECT_EQ(designer::textBoxWidth(5.4f), 6);
+    EXPECT_EQ(designer::textBoxWidth(6.0f), 6);
+    EXPECT_EQ(designer::textBoxWidth(6.1f), 7);
     // One line of the text font, less than a line high, takes one line.
     EXPECT_EQ(designer::newTextHeight(0.55f, 0.55f), 1);
     EXPECT_EQ(designer::newTextHeight(1.0f, 1.0f), 1);
     EXPECT_EQ(designer::newTextHeight(1.2f, 1.2f), 2);
-    // Edited text: the Xs rounded up.
-    EXPECT_EQ(designer::editedTextWidth(6.0f), 6);
-    EXPECT_EQ(designer::editedTextWidth(6.1f), 7);
 }
 
 TEST_F(TextPlacement, FirstPlace)

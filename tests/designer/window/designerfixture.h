@@ -2,16 +2,19 @@
 // A program folder of its own for one test, holding a sample database made
 // from the sample script, with the designer's services pointed at it and the
 // program-wide state put back to how the program starts.
+#include "core/frmstockcodetable.h"
 #include "designer/window/customreportstate.h"
 #include "designer/window/frmcustomreport.h"
 #include "gui/scriptedcommondialog.h"
 #include "gui/scriptedmessages.h"
 #include "model/globals.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <vector>
 
 inline void PrintTo(const QString &s, std::ostream *os)
 {
@@ -78,5 +81,15 @@ protected:
     gui::ScopedCommonDialogs dialogs;
     std::vector<CheckCall> checks;
 };
+
+// The start-up forms on screen: the designer hides the one that opened it.
+inline std::vector<core::frmStockCodeTable *> visibleStartForms()
+{
+    std::vector<core::frmStockCodeTable *> forms;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *form = qobject_cast<core::frmStockCodeTable *>(w); form && form->isVisible())
+            forms.push_back(form);
+    return forms;
+}
 
 } // namespace designertest

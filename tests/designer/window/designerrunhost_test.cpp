@@ -182,6 +182,35 @@ TEST_F(ReportRun, ACancelledSaveDialogWritesNothing)
     EXPECT_EQ(dialogs->calls().size(), 2u);
 }
 
+// The report database and the open layout file are refused by name as a
+// text output, and keep every byte.
+TEST_F(ReportRun, TheReportDatabaseAndTheOpenLayoutAreNeverTheTextFile)
+{
+    window.state().LayoutFileName = path(QStringLiteral("Accounts.rep"));
+    QFile layoutFile(window.state().LayoutFileName);
+    ASSERT_TRUE(layoutFile.open(QIODevice::WriteOnly));
+    layoutFile.write("^1.000.000\r\n");
+    layoutFile.close();
+    for (const char *name : {"sample.mdb", "Accounts.rep"}) {
+        SCOPED_TRACE(name);
+        QFile file(path(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        messages->clearCalls();
+        runTo(model::OutputTextFile, QString::fromLatin1(name));
+        ASSERT_EQ(messages->texts().size(), 1u);
+        EXPECT_TRUE(messages->texts().front().startsWith(
+            u"The file '"_qs + path(QString::fromLatin1(name)) + u"' is"_qs))
+            << messages->texts().front().toStdString();
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), before);
+        file.close();
+        EXPECT_TRUE(window.Picture1->isHidden());
+    }
+    EXPECT_EQ(folderFiles(), (QStringList{"Accounts.rep", "sample.mdb"}));
+}
+
 TEST_F(ReportRun, AnUnknownOutputKindStartsNothing)
 {
     // A kind outside the table of output kinds starts nothing at all.
@@ -339,14 +368,20 @@ TEST_F(ReportRun, AnEmptyLayoutIsRefusedWithAMessage)
         QStringLiteral("You must select the fields that you want to appear on the report.")));
 }
 
-TEST_F(ReportRun, TextWidthIsMeasuredInTwipsInTheFieldBoxFont)
+// Texts are measured as the printer and a word processor lay them out, in
+// the field's font: the face's design widths with its kerning (8958 units of
+// 2048 an em for " TAPE-5M", 700 twips), not the whole pixels of the box's
+// screen font, which make it 721 twips, past the stop at 720.
+TEST_F(ReportRun, TextWidthIsMeasuredInTwipsAsTheFieldsFontPrints)
 {
     designer::DesignerRunHost host(window);
-    const model::clssFields &field = model::CurrentLayout.ReportFields.Item(1);
+    model::clssFields field = model::CurrentLayout.ReportFields.Item(1);
+    field.FontName = QStringLiteral("Times New Roman");
+    field.FontSize = 8;
     designer::FieldBox &box = window.Pic()(field.Index);
-    box.setFontSize(20);
-    const float cells = box.TextWidth(QStringLiteral("Wide text"));
-    EXPECT_NEAR(host.textWidth(field, QStringLiteral("Wide text")), cells * 120, 1);
+    box.setFontName(field.FontName);
+    box.setFontSize(8);
+    EXPECT_NEAR(host.textWidth(field, QStringLiteral(" TAPE-5M")), 8958 * 160.0 / 2048, 0.5);
     EXPECT_EQ(box.ScaleMode(), 0); // the box is left in cells
     EXPECT_DOUBLE_EQ(host.pageWidthCells(),
                      double(window.Picture2->ScaleWidth()) + window.HScroll1->maximum());

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QDir>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -372,6 +373,68 @@ TEST_F(LayoutFiles, ADamagedFileIsNamedAndOpenedOnlyWhenTheUserSaysSo)
     EXPECT_EQ(checks.size(), 1u);
 }
 
+// A text file of another program chosen by mistake: opening it as an empty
+// layout under its name would let the next Save Layout replace it.
+TEST_F(LayoutFiles, AFileThatIsNoLayoutIsRefusedAndTheLayoutStays)
+{
+    openSample();
+    const QString notes = write(QStringLiteral("notes.REP"),
+                                {QStringLiteral("Shopping list"), QStringLiteral("milk")});
+    const QByteArray before = bytes(notes);
+    window.OpenReportLayout(notes);
+    ASSERT_EQ(messages->calls().size(), 1u);
+    EXPECT_EQ(messages->calls()[0].text,
+              QStringLiteral("The file %1 is not a report layout. The layout on screen is "
+                             "unchanged.")
+                  .arg(notes));
+    expectSampleOnScreen();
+    EXPECT_TRUE(checks.empty());
+
+    window.File_Click(1); // Save Layout
+    EXPECT_EQ(bytes(notes), before);
+    EXPECT_EQ(model::readLayoutFile(path("Sample.rep"), {}).fields.size(), 2u);
+}
+
+// A damaged file of thousands of lines: the question names the first ones
+// and counts the rest, so that it fits on the screen with its buttons.
+TEST_F(LayoutFiles, TheQuestionOfAVeryDamagedFileNamesItsFirstLines)
+{
+    QStringList lines{QStringLiteral("^1.000.000")};
+    for (int i = 0; i < 250; ++i)
+        lines << QStringLiteral("#5, 2, 3, 4,\"T\",\"Arial\"");
+    messages->queueAnswer(gui::vbNo);
+    window.OpenReportLayout(write(QStringLiteral("Damaged.rep"), lines));
+    ASSERT_EQ(messages->calls().size(), 1u);
+    const QString &question = messages->calls()[0].text;
+    EXPECT_TRUE(question.contains(QStringLiteral("Line 11: value 7 has no closing quote.\n"
+                                                 "(and 240 more damaged lines)")))
+        << question.toStdString();
+    EXPECT_FALSE(question.contains(QStringLiteral("Line 12:")));
+}
+
+// Reading a large file takes a while: the window goes on answering, with
+// its commands shut off until the layout is read.
+TEST_F(LayoutFiles, AWindowReadingALargeFileAnswersButTakesNoCommand)
+{
+    QStringList lines = sample();
+    const QString note = QStringLiteral("~") + QString(500, u'x');
+    for (int i = 0; i < 5000; ++i)
+        lines.insert(1, note);
+    const QString large = write(QStringLiteral("Large.rep"), lines);
+    bool answered = false;
+    bool enabledMeanwhile = true;
+    QTimer::singleShot(0, &window, [&] {
+        answered = true;
+        enabledMeanwhile = window.isEnabled();
+    });
+    window.OpenReportLayout(large);
+    EXPECT_TRUE(answered);
+    EXPECT_FALSE(enabledMeanwhile);
+    EXPECT_TRUE(window.isEnabled());
+    EXPECT_EQ(model::CurrentLayout.ReportFields.Count(), 2);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Custom Report - ") + large);
+}
+
 // Files edited elsewhere: lines ended by line feeds alone, and a line feed
 // inside a value of a file of carriage returns and line feeds. Neither is
 // damaged, so neither asks, and Enter cannot leave them unopened.
@@ -435,6 +498,33 @@ TEST_F(LayoutFiles, SavingAnUnnamedLayoutAsksForANameOnce)
     EXPECT_EQ(dialogs->calls().size(), 2u);
     EXPECT_EQ(messages->texts(), (std::vector<QString>{Saved, Saved}));
     EXPECT_EQ(model::readLayoutFile(typed, model::CurrentLayout.ReportOptions).fields.size(), 2u);
+}
+
+// Layout files stay Windows-1252; the save says once which value lost
+// characters, before it says the layout is saved.
+TEST_F(LayoutFiles, ASaveSaysWhichValueTheFileCannotHoldWhole)
+{
+    const QString lodz = QString::fromUtf8("\u0141\u00f3d\u017a");
+    model::clssFields field;
+    field.Text = lodz;
+    model::CurrentLayout.ReportFields.Add(field);
+    model::CurrentLayout.CurrentQuery.Add(" 1", 4, "=", QString::fromUtf8("Gda\u0144sk"), "AND",
+                                          "City");
+    const QString name = path("Poland.rep");
+    dialogs->queueFile(name);
+    window.File_Click(1);
+    ASSERT_EQ(messages->calls().size(), 2u);
+    EXPECT_EQ(messages->calls()[0].text,
+              QString::fromUtf8("Some characters cannot be kept in %1, which holds Windows-1252 "
+                                "characters only: \"\u0141\u00f3d\u017a\" was written as "
+                                "\"?\u00f3d?\", and 1 more value lost characters the same way.")
+                  .arg(name));
+    EXPECT_EQ(messages->calls()[0].style, gui::vbOKOnly + gui::vbExclamation);
+    EXPECT_EQ(messages->calls()[1].text, Saved);
+    EXPECT_EQ(window.state().LayoutFileName, name);
+    EXPECT_TRUE(bytes(name).contains("\"?\xF3"
+                                     "d?\""));
+    EXPECT_EQ(model::CurrentLayout.ReportFields.Item(1).Text, lodz); // the layout keeps it whole
 }
 
 TEST_F(LayoutFiles, SaveAsAlwaysAsksAndKeepsTheNameAsChosen)

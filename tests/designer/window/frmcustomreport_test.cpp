@@ -29,20 +29,12 @@ namespace {
 
 using designer::frmCustomReport;
 using designertest::DesignerFixture;
+using designertest::visibleStartForms;
 
 QRect twips(int left, int top, int width, int height)
 {
     return QRect(gui::twipsToPixels(left), gui::twipsToPixels(top), gui::twipsToPixels(width),
                  gui::twipsToPixels(height));
-}
-
-std::vector<core::frmStockCodeTable *> visibleStartForms()
-{
-    std::vector<core::frmStockCodeTable *> forms;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *form = qobject_cast<core::frmStockCodeTable *>(w); form && form->isVisible())
-            forms.push_back(form);
-    return forms;
 }
 
 void closeStartForms()

@@ -34,6 +34,23 @@ TEST(RichTextLabelRowHeader, OneCellEdgePerColumnAndTheLastLabelsRightEdge)
               "\\trowd \\trgaph180\\trrh-177\\trleft-180\\trkeep \\cellx2674" + tail);
 }
 
+// A word processor shows a row height it cannot read as text on the page.
+TEST(RichTextLabelRowHeader, RowHeightIsExactOrAsHighAsTheLabelsLines)
+{
+    struct Case {
+        float height;
+        const char *words;
+    };
+    for (const Case &c : {Case{0.5f, "\\trrh-720"}, Case{0, "\\trrh0"}, Case{-1, "\\trrh0"},
+                          Case{0.0001f, "\\trrh0"}, Case{1e30f, "\\trrh-2147483647"}}) {
+        SCOPED_TRACE(c.height);
+        EXPECT_EQ(
+            report::richTextLabelRowHeader(sheet(1, c.height, 1), {0}, false),
+            u"\\trowd \\trgaph180"_qs + QLatin1String(c.words) +
+                u"\\trleft-180\\trkeep \\cellx1440 \\pard \\li198\\ri198\\widctlpar\\intbl "_qs);
+    }
+}
+
 TEST(RichTextLabelRowHeader, GridThatDoesNotMatchTheSheetIsAnError)
 {
     EXPECT_EQ(testsupport::errorOf([] {

@@ -156,6 +156,50 @@ TEST(RichTextFieldGroup, LeadingTabsOnlyWhereARowStarts)
     }
 }
 
+model::clssFields aligned(float top, int twipStart, int twipEnd, const char *alignment)
+{
+    model::clssFields f = field(top, twipStart);
+    f.TwipEnd = std::int16_t(twipEnd);
+    f.FontAllignment = QString::fromLatin1(alignment);
+    return f;
+}
+
+// The sample's stock line: the code set from the left, then two amounts
+// set to the right against stops at their boxes' right edges (2640, 4800),
+// as the printer sets them, whatever their widths: the code's tabs lead to
+// the first amount's stop, and the amount's tabs count from that stop.
+TEST(RichTextFieldGroup, RightAlignedAndCentredTextsEndAtTheirOwnStops)
+{
+    model::clssFields code = aligned(0, 0, 1080, "L");
+    const model::collFields fields =
+        listOf({code, aligned(0, 1440, 2640, "R"), aligned(0, 3600, 4800, "R"), field(1, 0)});
+    EXPECT_EQ(report::richTextFieldGroup(fields, 1, "TAPE-5M", Fonts, perCharacter(100)),
+              "{\\f1\\fs20\\cf1\\cb16 TAPE-5M \\tab}");
+    for (const char *amount : {"6", "1,450", "12,345"})
+        EXPECT_EQ(report::richTextFieldGroup(fields, 2, amount, Fonts, perCharacter(100)),
+                  QStringLiteral("{\\f1\\fs20\\cf1\\cb16 %1\\tab\\tab}").arg(amount));
+    // Not cut to fit or given a blank at the end of its row either.
+    EXPECT_EQ(report::richTextFieldGroup(fields, 3, "119.63", Fonts, perCharacter(100)),
+              "{\\f1\\fs20\\cf1\\cb16 119.63}");
+
+    // Set from the margin, the field needs a tab to reach its stop.
+    const model::collFields alone = listOf({aligned(0, 0, 1440, "R"), field(1, 0)});
+    EXPECT_EQ(report::richTextFieldGroup(alone, 1, "12", Fonts, neverMeasured()),
+              "{\\f1\\fs20\\cf1\\cb16\\tab 12}");
+
+    // A centred text reaches to half its width right of its stop at 2160:
+    // "abc" ends at 2310 and "abcdefghijkl" at 2760, before the stop at
+    // 2880; "abcdefghijklmnop" at 2960, past it.
+    const model::collFields centred =
+        listOf({code, aligned(0, 1440, 2880, "C"), field(0, 4320), field(1, 0)});
+    EXPECT_EQ(report::richTextFieldGroup(centred, 2, "abc", Fonts, perCharacter(100)),
+              "{\\f1\\fs20\\cf1\\cb16 abc\\tab\\tab\\tab}");
+    EXPECT_EQ(report::richTextFieldGroup(centred, 2, "abcdefghijkl", Fonts, perCharacter(100)),
+              "{\\f1\\fs20\\cf1\\cb16 abcdefghijkl\\tab\\tab\\tab}");
+    EXPECT_EQ(report::richTextFieldGroup(centred, 2, "abcdefghijklmnop", Fonts, perCharacter(100)),
+              "{\\f1\\fs20\\cf1\\cb16 abcdefghijklmnop\\tab\\tab}");
+}
+
 TEST(RichTextFieldGroup, FontSizeColoursAndStyles)
 {
     struct Case {
@@ -170,6 +214,9 @@ TEST(RichTextFieldGroup, FontSizeColoursAndStyles)
         {10.75, 12, 14, false, true, false, "{\\f1\\fs21\\cf13\\cb15\\b"},
         {12, 9, 7, false, false, true, "{\\f1\\fs24\\cf10\\cb8\\ul"},
         {9, 15, 15, true, true, true, "{\\f1\\fs18\\cf16\\cb16\\i\\b\\ul"},
+        // A size no font has, which only a damaged layout holds, is held to
+        // the largest a printer prints.
+        {1e38, 0, 15, false, false, false, "{\\f1\\fs4320\\cf1\\cb16"},
     };
     for (const Case &c : cases) {
         model::clssFields f = field(0, 0);
@@ -262,20 +309,46 @@ TEST_F(WriteRichTextFieldTest, FormFollowsOutputCodeAndCourierOption)
     courier.CourierOnScreen = true;
     const model::ReportOptionsRecord ownFonts;
     QString OutLine = "left over";
+    report::RichTextRowStops rows;
     {
         rt::TextFile file(path("out.rtf"), rt::TextFile::Mode::Output);
         report::writeRichTextField(file, OutLine, fields, 1, "ab", "D", courier, Fonts,
-                                   neverMeasured());
+                                   neverMeasured(), rows);
         EXPECT_TRUE(OutLine.isEmpty());
         report::writeRichTextField(file, OutLine, fields, 1, "ab", "R", courier, Fonts,
-                                   neverMeasured());
+                                   neverMeasured(), rows);
         report::writeRichTextField(file, OutLine, fields, 1, "ab", "D", ownFonts, Fonts,
-                                   neverMeasured());
+                                   neverMeasured(), rows);
         file.Close();
     }
     EXPECT_EQ(readBytes("out.rtf"), QByteArray("{\\f3\\fs20\\cf1\\cb16 ab  }"
                                                "{\\f1\\fs20\\cf1\\cb16\\tab ab}"
                                                "{\\f1\\fs20\\cf1\\cb16\\tab ab}"));
+}
+
+// A row with an aligned field sets its stops before its first group, once
+// for as many records as keep to it; the next row without clears them.
+TEST_F(WriteRichTextFieldTest, ARowSetsItsStopsBeforeItsFirstGroup)
+{
+    const model::collFields fields =
+        listOf({aligned(0, 0, 1080, "L"), aligned(0, 1440, 2640, "R"), field(1, 0)});
+    report::RichTextRowStops rows;
+    rows.prepare(fields);
+    const model::ReportOptionsRecord options;
+    QString OutLine;
+    {
+        rt::TextFile file(path("out.rtf"), rt::TextFile::Mode::Output);
+        for (int field : {1, 2, 1, 2, 3})
+            report::writeRichTextField(file, OutLine, fields, field, "ab", "R", options, Fonts,
+                                       perCharacter(100), rows);
+        file.Close();
+    }
+    EXPECT_EQ(readBytes("out.rtf"), QByteArray("\\pard\\tx720\\tqr\\tx2640"
+                                               "{\\f1\\fs20\\cf1\\cb16 ab\\tab\\tab}"
+                                               "{\\f1\\fs20\\cf1\\cb16 ab}"
+                                               "{\\f1\\fs20\\cf1\\cb16 ab\\tab\\tab}"
+                                               "{\\f1\\fs20\\cf1\\cb16 ab}"
+                                               "\\pard{\\f1\\fs20\\cf1\\cb16 ab}"));
 }
 
 } // namespace

@@ -1,14 +1,18 @@
 #include "report/run/reportengine.h"
 
 #include "db/connection.h"
+#include "db/database.h"
+#include "db/recordset.h"
 
 #include "report/reportenginefixture.h"
 #include "runtime/dates.h"
 #include "runtime/textfile.h"
 #include "support/csvreader.h"
 #include "support/placedfield.h"
+#include "support/qstringprint.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace reporttest;
@@ -57,22 +61,115 @@ TEST_F(ReportEngineTest, TextFileHoldsHeadingDetailsSubTotalsAndGrandTotals)
     EXPECT_EQ(fields.Item(6).Code, 3);
 }
 
+// A text page, ended by a group or by its line count, holds 60 lines.
+QStringList paddedPage(QStringList lines)
+{
+    while (lines.size() < 60)
+        lines << QString();
+    return lines;
+}
+
 TEST_F(ReportEngineTest, PageBreakAfterAGroupStartsAPageWithTheNextPageNumber)
 {
     options.PageBreakPrimary = 1;
     engine->ProcessReport(QStringLiteral("T"));
-    const QStringList laterPages = {
+    const QStringList secondPage = {
         "Sales Report        03/05/1999      2",
         "",
         "West    Plums          4",
         "                  ______",
         "                       4",
+    };
+    const QStringList lastPage = {
         "Sales Report        03/05/1999      3",
         "",
         "                  ______",
         "                      16",
     };
-    EXPECT_EQ(output(), crlf(firstPageToEastTotal + laterPages));
+    EXPECT_EQ(output(), crlf(paddedPage(firstPageToEastTotal) + paddedPage(secondPage) + lastPage));
+}
+
+// Groups longer than a page and shorter: each page, whether its lines or its
+// group ended it, is 60 lines long and starts with its heading.
+TEST_F(ReportEngineTest, EveryTextPageHoldsSixtyLinesWithGroupPageBreaks)
+{
+    options.PageBreakPrimary = 1;
+    options.SpacesAfterPrimary = 0;
+    run(QStringLiteral("DELETE FROM Sales"));
+    run(QStringLiteral("INSERT INTO Sales WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT "
+                       "k + 1 FROM n WHERE k < 110) SELECT iif(k <= 70, 'East', 'West'), "
+                       "printf('i%02d', iif(k <= 70, k, k - 70)), 1 FROM n"));
+    engine->ProcessReport(QStringLiteral("T"));
+    QStringList lines = QString::fromLatin1(output()).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.takeLast(), QString());
+    // East over two pages, West on one, the grand total on the last.
+    ASSERT_EQ(lines.size(), 3 * 60 + 4);
+    for (int page = 0; page < 4; ++page)
+        EXPECT_TRUE(lines[page * 60].startsWith(QStringLiteral("Sales Report")))
+            << "page " << page + 1;
+    EXPECT_EQ(lines[61], QString());
+    EXPECT_EQ(lines[62], QStringLiteral("East    i57            1")); // shown again on a new page
+    EXPECT_EQ(lines[122], QStringLiteral("West    i01            1"));
+    EXPECT_EQ(lines.last(), QStringLiteral("                     110"));
+}
+
+// The first column of each record of a merge file or of the new database.
+QStringList firstColumn(ReportEngineTest &t, const QString &flag)
+{
+    QStringList column;
+    if (flag == u"M") {
+        auto out = db::Database::open(*t.host.savePath);
+        auto rs = out->openRecordset(QStringLiteral("SELECT * FROM [Marlowick Table]"),
+                                     db::dbOpenSnapshot);
+        for (; !rs->isEOF(); rs->MoveNext())
+            column << rs->field(0).toString();
+        return column;
+    }
+    const QString text = QString::fromLatin1(t.output());
+    if (flag == u"E") {
+        for (const QString &record : text.split(QStringLiteral("\x05\n\r\n"), Qt::SkipEmptyParts))
+            column << record.section(QStringLiteral("\x12\n"), 0, 0);
+        return column;
+    }
+    QList<QStringList> rows = testsupport::readCsv(text);
+    if (flag == u"W")
+        rows.removeFirst(); // the header
+    for (const QStringList &row : rows)
+        column << row.value(0);
+    return column;
+}
+
+// Outputs without pages have no top of a page at which a suppressed
+// duplicate would show again: the region shows where it changes, on the
+// first record of each region, however many lines its records and totals
+// would fill on a page.
+TEST_F(ReportEngineTest, SuppressedDuplicatesShowOnlyWhereTheyChangeInFilesWithoutPages)
+{
+    for (model::clssFields &f : fields) {
+        f.SecondarySort = f.Code == 2;
+        f.SubTotalFlag2 = f.Code == 3;
+    }
+    options.CharsToChangeSecondary = 10;
+    run(QStringLiteral("DELETE FROM Sales"));
+    run(QStringLiteral("INSERT INTO Sales WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT "
+                       "k + 1 FROM n WHERE k < 73) SELECT iif(k <= 70, 'East', 'West'), "
+                       "printf('i%02d', k), 1 FROM n"));
+    QStringList expected(73, QString());
+    expected[0] = QStringLiteral("East");
+    expected[70] = QStringLiteral("West");
+    options.OutputKind = model::OutputAccess20;
+    // With a page break after each item too: a page these outputs do not have.
+    for (const std::int16_t pageBreak : {0, 1}) {
+        options.PageBreakSecondary = pageBreak;
+        for (const char *flag : {"C", "W", "E", "M"}) {
+            SCOPED_TRACE(testing::Message() << flag << " page break " << pageBreak);
+            const QString code = QString::fromLatin1(flag);
+            host.savePath = dir.filePath(code == u"M" ? u"out.mdb"_qs : u"out.txt"_qs);
+            engine->ProcessReport(code);
+            EXPECT_TRUE(host.messages.isEmpty()) << host.messages.join(u'|').toStdString();
+            EXPECT_EQ(firstColumn(*this, code), expected);
+        }
+    }
 }
 
 TEST_F(ReportEngineTest, CancelInOnePassKeepsTheLastRecordAndTheGrandTotals)
@@ -106,6 +203,50 @@ TEST_F(ReportEngineTest, MergeFilesHoldOneLinePerRecordAndNoTotals)
         SCOPED_TRACE(c.flag.toStdString());
         engine->ProcessReport(c.flag);
         EXPECT_EQ(output(), crlf(c.lines));
+    }
+}
+
+// Text and merge files stay Windows-1252: a value with a character the code
+// page lacks is written with "?" there, as always, and the run says once
+// which value that was first and how many more; Rich Text keeps them all.
+TEST_F(ReportEngineTest, FilesSayOnceWhichValueTheyCouldNotHoldWhole)
+{
+    run(QString::fromUtf8("UPDATE Sales SET Region = '\u0141\u00f3d\u017a' WHERE Region = 'East'"));
+    run(QString::fromUtf8("UPDATE Sales SET Item = '\u015aliwki' WHERE Item = 'Pears'"));
+    for (model::clssFields &f : fields)
+        if (f.Code == 1)
+            f.Text = QString::fromUtf8("Miejscowo\u015b\u0107");
+    auto message = [&](const char *first, const char *written, const char *more) {
+        return QString::fromUtf8("Some characters cannot be kept in %1, which holds Windows-1252 "
+                                 "characters only: \"%2\" was written as \"%3\", and %4 lost "
+                                 "characters the same way.")
+            .arg(outPath, QString::fromUtf8(first), QString::fromUtf8(written),
+                 QString::fromUtf8(more));
+    };
+    const struct {
+        const char *flag;
+        QString message;
+    } cases[] = {
+        {"T", message("\u0141\u00f3d\u017a", "?\u00f3d?", "1 more value")},
+        {"C", message("\u0141\u00f3d\u017a", "?\u00f3d?", "1 more value")},
+        {"E", message("\u0141\u00f3d\u017a", "?\u00f3d?", "1 more value")},
+        // The header line names the fields first.
+        {"W", message("Miejscowo\u015b\u0107", "Miejscowo??", "2 more values")},
+        {"R", QString()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.flag);
+        host.messages.clear();
+        engine->ProcessReport(QString::fromLatin1(c.flag));
+        EXPECT_EQ(host.messages, c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        const QByteArray bytes = output();
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(bytes.contains("\\u321") && bytes.contains("\\u346")) << c.flag;
+        } else {
+            EXPECT_TRUE(bytes.contains("?\xF3"
+                                       "d?"));
+            EXPECT_TRUE(bytes.contains("?liwki"));
+        }
     }
 }
 
@@ -265,6 +406,46 @@ INSTANTIATE_TEST_SUITE_P(Stops, ReportEngineStopTest,
                              return std::string(info.param.name);
                          });
 
+// Run once against a database that lacks a field's catalogue row, the field
+// prints its text for that run; the layout keeps the code, and the next run
+// on the whole catalogue prints the field's values again.
+TEST_F(ReportEngineTest, AFieldMissingFromTheCatalogueIsATextForThisRunOnly)
+{
+    run(QStringLiteral("DELETE FROM [Report - Index] WHERE ID = 2"));
+    engine->ProcessReport(QStringLiteral("T"));
+    EXPECT_TRUE(host.messages.isEmpty()) << host.messages.join(u'|').toStdString();
+    const QString text = QString::fromLatin1(output());
+    EXPECT_EQ(text.count(QStringLiteral("    Item   ")), 3) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Apples")));
+    int item = 0;
+    for (int i = 1; i <= fields.Count(); ++i)
+        if (fields.Item(i).Text == u"Item")
+            item = i;
+    ASSERT_GT(item, 0);
+    EXPECT_EQ(fields.Item(item).Code, 2);
+
+    addItem({2, QStringLiteral("Sales"), QStringLiteral("Item")});
+    engine->ProcessReport(QStringLiteral("T"));
+    EXPECT_EQ(output(), crlf(wholeReport));
+}
+
+// A query line whose field has no catalogue row (typed, not picked) would
+// let every record through: the run stops and names the line.
+TEST_F(ReportEngineTest, AQueryLineWithoutACatalogueRowStopsTheRun)
+{
+    query.Add(QString(), 3, QStringLiteral(">"), QStringLiteral("4"), QStringLiteral("AND"),
+              QStringLiteral("Amount"));
+    query.Add(QString(), 0, QStringLiteral("="), QStringLiteral("East"), QStringLiteral("AND"),
+              QStringLiteral("Region"));
+    engine->ProcessReport(QStringLiteral("T"));
+    EXPECT_EQ(host.messages,
+              QStringList{"Query line 2 (Region = 'East') names a field the report database "
+                          "does not list, so the report cannot select its records.  Pick the "
+                          "field again in the query builder."});
+    EXPECT_FALSE(output().contains("Plums"));
+    EXPECT_FALSE(host.progressShown);
+}
+
 TEST_F(ReportEngineTest, CancelledSaveDialogWritesNothingButSortsTheLayout)
 {
     host.savePath.reset();
@@ -317,7 +498,11 @@ TEST_F(ReportEngineTest, ANumberTooLongForItsFieldShowsHashes)
     engine->ProcessReport(QStringLiteral("R"));
     const QByteArray rtf = output();
     EXPECT_EQ(rtf.count(" #}"), 2) << rtf.toStdString();
-    EXPECT_FALSE(rtf.contains(" 12}") || rtf.contains(" 16}") || rtf.contains(" 1}\r\n \\par"));
+    EXPECT_FALSE(rtf.contains(" 12}") || rtf.contains(" 16}"));
+    // A total cut to its first digit would end its row: with a blank before
+    // the row step, or none after a row with stops of its own.
+    EXPECT_FALSE(QString::fromLatin1(rtf).contains(
+        QRegularExpression(QStringLiteral("[ \\t]1\\}\r\n ?\\\\par"))));
 }
 
 } // namespace

@@ -177,8 +177,9 @@ TEST_F(ReportSqlTest, FieldsWithoutAnItemLeaveNoStraySeparator)
     model::collFields fields = fieldsOf({{8}, {1}, {77}, {2}, {9}});
     const ReportSql sql = buildReportSql(*db, fields, {}, 0);
     EXPECT_EQ(sql.SelectList, "[Customers].[Name], [Customers].[City]");
-    // The field whose catalogue row has gone prints as a normal text from now on.
-    EXPECT_EQ(fields.Item(3).Code, 0);
+    // The field whose catalogue row has gone is named for the run, and keeps its code.
+    EXPECT_EQ(sql.missingFields, std::vector<int>{3});
+    EXPECT_EQ(fields.Item(3).Code, 77);
     EXPECT_EQ(fields.Item(1).Code, 8);
 }
 
@@ -264,8 +265,7 @@ TEST_F(ReportSqlTest, ConditionsOfQueryLines)
         {{{1, "=", "Ann"}, {2, "=", "Hull", "and"}},
          "[Customers].[Name] = 'Ann' OR [Customers].[City] = 'Hull'",
          {"Ann", "Cy"}},
-        // A line whose field has no row, or no condition, goes with its joiner.
-        {{{77, "=", "x"}, {1, "=", "Cy", "OR"}, {8, "=", "x", "OR"}, {6, ">", "1", "OR"}},
+        {{{1, "=", "Cy"}, {6, ">", "1", "OR"}},
          "[Customers].[Name] = 'Cy' OR  Sum([Orders].[Amount]) > 1",
          {}},
         {{{1, "LIKE", "*n*"}}, "[Customers].[Name] LIKE '*n*'", {"Ann", "O'Brien"}},
@@ -285,6 +285,42 @@ TEST_F(ReportSqlTest, ConditionsOfQueryLines)
             EXPECT_NE(errorNumberOf([&] { rowsOf(sql); }), 0);
         } else {
             EXPECT_EQ(rowsOf(sql), c.names);
+        }
+    }
+}
+
+// A line the statement cannot hold would let every record through: the
+// statement is refused, naming the line as the query builder shows it.
+TEST_F(ReportSqlTest, QueryLinesWithoutACatalogueRowOrAConditionAreRefusedByLine)
+{
+    struct Case {
+        std::vector<LineShape> lines;
+        QString text;
+    };
+    const QString noRow = QStringLiteral(
+        "names a field the report database does not list, so the report cannot select its "
+        "records.  Pick the field again in the query builder.");
+    const QString noCondition = QStringLiteral(
+        "tests a field that cannot be compared in a query, so the report cannot select its "
+        "records.  Remove the line in the query builder.");
+    const std::vector<Case> cases = {
+        {{{77, "=", "x"}}, "Query line 1 (Field 77 = 'x') " + noRow},
+        {{{1, "=", "Cy"}, {0, " = ", " Hull ", "OR"}}, "Query line 2 (Field 0 = 'Hull') " + noRow},
+        {{{1, "=", "Cy"}, {2, "=", "York"}, {8, "LIKE", "O*", "OR"}},
+         "Query line 3 (Field 8 LIKE 'O*') " + noCondition},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        model::collQuery query = queryOf(c.lines);
+        for (model::clssQuery &line : query)
+            line.Text = QStringLiteral(" Field %1 ").arg(line.Code);
+        model::collFields fields = fieldsOf({{1}});
+        try {
+            buildReportSql(*db, fields, query, 0);
+            ADD_FAILURE() << "no error";
+        } catch (const rt::RuntimeError &e) {
+            EXPECT_EQ(e.number(), rt::ErrSyntaxInQuery);
+            EXPECT_EQ(e.text(), c.text);
         }
     }
 }
@@ -482,7 +518,7 @@ TEST_F(ReportSqlTest, BuildReportSqlOpensTheReportDatabaseOfTheOptions)
     EXPECT_EQ(from, "([Orders] LEFT JOIN [Customers] ON [Orders].[CustID] = [Customers].[ID])");
     EXPECT_EQ(where, "[Orders].[Amount] > 6");
     EXPECT_EQ(order, "[Customers].[Name]");
-    EXPECT_EQ(layout.ReportFields.Item(3).Code, 0);
+    EXPECT_EQ(layout.ReportFields.Item(3).Code, 77);
 
     // Nothing in the catalogue: the from clause stays as the caller passed it.
     layout.ReportFields = fieldsOf({{0}});
